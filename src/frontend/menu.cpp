@@ -1,0 +1,4 @@
+// Placeholder: the main menu is being written.
+#include "frontend/menu.h"
+
+void MainMenu() {}

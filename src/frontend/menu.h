@@ -1,0 +1,4 @@
+// The main menu over its live background of fish.
+#pragma once
+
+void MainMenu();

@@ -1,0 +1,44 @@
+// The seam between the game and the machine it runs on. A backend (the SDL
+// window, or the headless screen of vexa-replay and the tests) shows the
+// framebuffer, keeps time and feeds key events; everything above platform/
+// reaches it only through the graphics device, the console and the key table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Opens the screen for InitGraph; on failure fills in the platform's reason.
+  virtual bool OpenScreen(std::string& failure) = 0;
+  virtual void CloseScreen() = 0;
+
+  // Milliseconds since the program started.
+  virtual std::uint32_t NowMs() = 0;
+  // The sleep of one Delay: until the given time, taking key events and
+  // showing the frame on the way.
+  virtual void SleepUntil(std::uint32_t ms) = 0;
+  // One pass of a loop that waits for keys: takes at most one key event,
+  // shows the frame, and lets about a millisecond pass.
+  virtual void WaitPass() = 0;
+
+  // Whether console text may carry colour escapes.
+  virtual bool ConsoleInColour() = 0;
+};
+
+// The backend in use; set once by the program's main before anything runs.
+void UseBackend(Backend& backend);
+Backend& ActiveBackend();
+
+// Ends the program with an exit status from anywhere below main, which
+// catches it: graphics failures, file errors, a replay past its script.
+struct ProgramExit {
+  int status;
+};
+[[noreturn]] void EndProgram(int status);
+
+// The player closed the window or the process was told to stop: main leaves
+// the normal way, through shutdown, wherever the program was.
+struct QuitRequest {};

@@ -1,0 +1,78 @@
+// The text console on standard output, the frame wait and ReadKey.
+#include "platform/console.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+struct ConsoleState {
+  char lastChar = '\n';
+  bool colourUsed = false;
+  std::uint32_t previousDelayEnd = 0;
+};
+
+ConsoleState console;
+
+constexpr std::uint32_t frameFloorMs = 10;
+
+// ANSI foreground codes of the 16 text colours.
+constexpr std::array<int, 16> ansiColour{30, 34, 32, 36, 31, 35, 33, 37,
+                                         90, 94, 92, 96, 91, 95, 93, 97};
+
+}  // namespace
+
+void TextColor(std::uint8_t colour) {
+  if (!ActiveBackend().ConsoleInColour()) return;
+  std::printf("\x1b[%dm", ansiColour[colour & 15]);
+  console.colourUsed = true;
+}
+
+void Write(std::string_view text) {
+  if (text.empty()) return;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+  console.lastChar = text.back();
+}
+
+void WriteLine(std::string_view text) {
+  Write(text);
+  Write("\n");
+}
+
+void StartNewLine() {
+  if (console.lastChar != '\n') Write("\n");
+}
+
+void FinishConsole() {
+  StartNewLine();
+  if (console.colourUsed) {
+    std::fputs("\x1b[0m", stdout);
+    std::fflush(stdout);
+    console.colourUsed = false;
+  }
+}
+
+void Delay(std::uint16_t ms) {
+  Backend& backend = ActiveBackend();
+  const std::uint32_t start = std::max(backend.NowMs(), console.previousDelayEnd + frameFloorMs);
+  const std::uint32_t end = start + ms;
+  console.previousDelayEnd = end;
+  backend.SleepUntil(end);
+}
+
+void WaitPass() { ActiveBackend().WaitPass(); }
+
+bool KeyPressed() { return !keyboardBuffer.Empty(); }
+
+char ReadKey() {
+  while (keyboardBuffer.Empty()) WaitPass();
+  return keyboardBuffer.Pop();
+}
+
+void ResetConsole() { console = ConsoleState{}; }

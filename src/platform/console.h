@@ -1,0 +1,31 @@
+// The text console, the frame wait and the keyboard's characters.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Colour of the text written from now on (0-15); start-up uses 15, then 7.
+void TextColor(std::uint8_t colour);
+void Write(std::string_view text);
+void WriteLine(std::string_view text);
+
+// Starts a new line unless the last character written was a line break.
+void StartNewLine();
+// The program's last console output: ends its line and resets the colour.
+void FinishConsole();
+
+// The frame wait: returns at max(now, end of the previous Delay + 10) + ms.
+// The 10 ms floor keeps every frame and menu pass at the same pace on any host.
+void Delay(std::uint16_t ms);
+
+// One pass of a loop that waits for keys (the boxes, the name entry).
+void WaitPass();
+
+// True while a character waits in the keyboard buffer; takes nothing out.
+bool KeyPressed();
+// Waits for a character and takes it out; a key without a character code
+// gives 0 first and its scan code on the next call.
+char ReadKey();
+
+// Back to the state of a fresh program start (for tests and replays).
+void ResetConsole();

@@ -1,0 +1,62 @@
+// The table of held keys, fed by the keyboard hook from set-1 scan codes, and
+// the keyboard's character buffer that ReadKey takes from.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string_view>
+
+// Set-1 make codes of the keys the game reads; fixed for the whole run.
+inline constexpr std::uint16_t keyLeft = 0x4B;
+inline constexpr std::uint16_t keyRight = 0x4D;
+inline constexpr std::uint16_t keyUp = 0x48;
+inline constexpr std::uint16_t keyDown = 0x50;
+inline constexpr std::uint16_t keyEsc = 0x01;
+inline constexpr std::uint16_t keySpace = 0x39;
+inline constexpr std::uint16_t keyEnter = 0x1C;
+inline constexpr std::uint16_t keyCtrl = 0x1D;
+inline constexpr std::uint16_t keyAlt = 0x38;
+
+// True while the key with that make code is held. Written only by KeyEvent.
+extern std::array<std::atomic<std::uint8_t>, 128> KeyTable;
+
+inline bool KeyHeld(std::uint16_t code) { return KeyTable[code & 0x7F].load() != 0; }
+
+// Shared by the diver's Space and Alt actions: one action per press.
+extern std::uint8_t keyLatch;
+
+// Characters typed but not yet read, at most 16; a character that finds it
+// full is dropped.
+class KeyboardBuffer {
+ public:
+  static constexpr int capacity = 16;
+  bool Empty() const { return count == 0; }
+  int Size() const { return count; }
+  void Push(char ch);
+  char Pop();  // the oldest character; only when not Empty
+  void Clear() { head = count = 0; }
+
+ private:
+  std::array<char, capacity> chars{};
+  int head = 0;
+  int count = 0;
+};
+
+extern KeyboardBuffer keyboardBuffer;
+
+void InstallKeyHook();
+void RemoveKeyHook();
+
+// One keyboard interrupt: scanByte is a set-1 make code (below 0x80) or break
+// code (above 0x80); chars is what the system's keyboard handling puts in the
+// buffer for it (empty for releases and for keys without a character).
+// First one waiting character is taken out, then the table is updated while
+// the hook is installed, then the characters go in.
+void KeyEvent(std::uint8_t scanByte, std::string_view chars);
+
+// Every held key let go at once, as when the window loses the keyboard.
+void ReleaseAllKeys();
+
+// Back to the state of a fresh program start (for tests and replays).
+void ResetKeyboard();

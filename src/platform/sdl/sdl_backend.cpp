@@ -1,0 +1,2 @@
+// Placeholder: the SDL window backend is being written.
+#include "platform/sdl/sdl_backend.h"

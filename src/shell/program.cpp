@@ -1,0 +1,49 @@
+// Start-up, the main menu, and shutdown, in the order the player relies on.
+#include "shell/program.h"
+
+#include "frontend/menu.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "scores/highscores.h"
+
+namespace {
+
+void StartUp() {
+  TextColor(15);
+  WriteLine("VEXA v 0.53");
+  TextColor(7);
+  LoadHighScores();
+  graph.InitGraph();  // not tested: a failed open ends the first drawing
+  graph.SetGraphMode(2);
+  graph.SetBkColor(1);
+  graph.ClearDevice();
+  InstallKeyHook();
+}
+
+void ShutDown() {
+  RemoveKeyHook();
+  graph.CloseGraph();
+  graph.RestoreCrtMode();
+  SaveHighScores();
+}
+
+}  // namespace
+
+int RunProgram() {
+  try {
+    StartUp();
+    try {
+      MainMenu();
+    } catch (const QuitRequest&) {
+      // Window closed or the process told to stop: leave the normal way.
+    }
+    ShutDown();
+    FinishConsole();
+    return 0;
+  } catch (const ProgramExit& exit) {
+    FinishConsole();
+    return exit.status;
+  }
+}

@@ -1,0 +1,92 @@
+// The bodies of the playfield and the world tables that hold them. Plain
+// records, created in place by Init and never freed; a re-created record
+// keeps whatever its Init does not set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct Body {
+  double x = 0;
+  double y = 0;
+  double vx = 0;
+  double vy = 0;
+  std::uint8_t slot = 0;  // own index in its table
+
+  void Init(std::uint8_t index, double x0, double y0, double vx0, double vy0);
+  void Move();  // x += vx, then y += vy
+};
+
+struct Pearl : Body {
+  std::uint8_t size = 0;
+  std::uint8_t radius = 0;
+
+  void Init(std::uint8_t index, std::uint8_t size0, double x0, double y0, double vx0, double vy0);
+  void Draw(std::uint8_t colour) const;
+  void Show() const;
+  void Erase() const;
+  void Update();  // one frame of a free pearl's motion
+};
+
+struct Diver : Body {
+  std::int16_t oxygen = 0;
+  std::int16_t energy = 0;
+  std::int16_t lives = 0;  // never touched by Init
+  std::uint8_t carried = 0;  // index into pearlTable, 0 = nothing
+  std::int16_t weaponCharge = 0;
+  bool weaponOn = false;
+
+  void Init(std::int16_t x0, std::int16_t y0);
+  void Draw(std::uint8_t colour) const;
+  void Show() const;
+  void Erase() const;
+  void Update();  // the player's step for one frame
+};
+
+struct Obstacle : Body {
+  std::int16_t radius = 0;
+
+  void Init(std::int16_t x0, std::int16_t y0, std::int16_t radius0);
+  void Draw() const;
+};
+
+struct Fish : Body {
+  bool facingRight = false;
+  bool visible = false;  // has the diver in sight
+  std::uint8_t radius = 0;
+  std::uint8_t colour = 0;
+
+  void Init(std::uint8_t index, std::uint8_t radius0, double x0, double y0, double vx0, double vy0);
+  void Draw(std::uint8_t drawColour) const;
+  void Show();  // stores the colour it settles on
+  void Erase() const;
+  void Update();  // where the fish swims this frame
+};
+
+struct Boat : Body {
+  void Draw(std::uint8_t colour) const;
+  void Show() const;
+  void Erase() const;
+  void Bounce();  // turns at the screen's edges
+};
+
+inline constexpr int MaxPearls = 20;
+inline constexpr int MaxFish = 30;
+inline constexpr int MaxObstacles = 100;
+
+struct World {
+  std::array<Pearl, MaxPearls + 1> pearlTable{};  // entry 0 stands for no pearl
+  std::int16_t pearlCount = 0;
+  std::array<Fish, MaxFish + 1> fishTable{};  // entries 1..fishCount
+  std::int16_t fishCount = 0;
+  std::array<Obstacle, MaxObstacles + 1> obstacleTable{};  // entries 1..obstacleCount
+  std::int16_t obstacleCount = 0;
+  Diver diver;
+  Boat boat;
+  std::int16_t waterline = 100;  // y of the surface; 0 under the menu
+};
+
+extern World world;
+
+// Takes pearl i out: the last live pearl moves into its entry.
+void RemovePearl(std::uint8_t i);

@@ -1,0 +1,31 @@
+// Every global back to a fresh program start.
+#include "support/fresh_program.h"
+
+#include "core/random.h"
+#include "frontend/settings.h"
+#include "game/play.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "scores/highscores.h"
+#include "world/bodies.h"
+
+HeadlessBackend& FreshProgram() {
+  static HeadlessBackend backend;
+  backend = HeadlessBackend{};
+  UseBackend(backend);
+  world = World{};
+  game = GameState{};
+  settings = Settings{};
+  randomState = RandomState{};
+  highScores = HighScoreTable{};
+  ResetKeyboard();
+  ResetConsole();
+  graph = GraphicsDevice{};
+  graph.InitGraph();
+  graph.SetGraphMode(2);
+  graph.SetBkColor(1);
+  graph.ClearDevice();
+  InstallKeyHook();
+  return backend;
+}
