@@ -7,11 +7,15 @@ namespace {
 Backend* activeBackend = nullptr;
 }
 
-void UseBackend(Backend& backend) { activeBackend = &backend; }
+void UseBackend(Backend& backend) {
+  activeBackend = &backend;
+}
 
 Backend& ActiveBackend() {
   if (activeBackend == nullptr) std::abort();  // main always sets one first
   return *activeBackend;
 }
 
-void EndProgram(int status) { throw ProgramExit{status}; }
+void EndProgram(int status) {
+  throw ProgramExit{status};
+}

@@ -66,13 +66,19 @@ void Delay(std::uint16_t ms) {
   backend.SleepUntil(end);
 }
 
-void WaitPass() { ActiveBackend().WaitPass(); }
+void WaitPass() {
+  ActiveBackend().WaitPass();
+}
 
-bool KeyPressed() { return !keyboardBuffer.Empty(); }
+bool KeyPressed() {
+  return !keyboardBuffer.Empty();
+}
 
 char ReadKey() {
   while (keyboardBuffer.Empty()) WaitPass();
   return keyboardBuffer.Pop();
 }
 
-void ResetConsole() { console = ConsoleState{}; }
+void ResetConsole() {
+  console = ConsoleState{};
+}

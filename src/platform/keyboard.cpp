@@ -22,8 +22,12 @@ char KeyboardBuffer::Pop() {
   return ch;
 }
 
-void InstallKeyHook() { hookInstalled = true; }
-void RemoveKeyHook() { hookInstalled = false; }
+void InstallKeyHook() {
+  hookInstalled = true;
+}
+void RemoveKeyHook() {
+  hookInstalled = false;
+}
 
 void KeyEvent(std::uint8_t scanByte, std::string_view chars) {
   // Keeps characters typed during play from piling up in the buffer.

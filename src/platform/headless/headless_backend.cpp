@@ -16,14 +16,18 @@ void HeadlessBackend::StopAfter(std::uint32_t limitMs, std::uint32_t lastLineMs)
   lastLine = lastLineMs;
 }
 
-bool HeadlessBackend::OpenScreen(std::string&) { return true; }
+bool HeadlessBackend::OpenScreen(std::string&) {
+  return true;
+}
 
 void HeadlessBackend::SleepUntil(std::uint32_t ms) {
   AdvanceTo(ms);
   if (onDelay) onDelay(clock);
 }
 
-void HeadlessBackend::WaitPass() { AdvanceTo(clock + 1); }
+void HeadlessBackend::WaitPass() {
+  AdvanceTo(clock + 1);
+}
 
 void HeadlessBackend::AdvanceTo(std::uint32_t ms) {
   if (stopLimit && ms > *stopLimit) {
