@@ -1,6 +1,45 @@
-// Placeholder: the game loop is being written.
+// One whole game, from the first level to the last life.
 #include "game/play.h"
+
+#include "frontend/settings.h"
+#include "game/boxes.h"
+#include "game/level.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "scores/ranking.h"
+#include "world/bodies.h"
 
 GameState game;
 
-void PlayGame() {}
+void EndFrameLoop() {
+  Diver& diver = world.diver;
+  // A lost life wins over a level finished in the same frame; the next deal
+  // is then the raised level.
+  if (diver.energy <= 0) {
+    diver.lives = static_cast<std::int16_t>(diver.lives - 1);
+    if (diver.lives > 0) {
+      ShowEndBox(EndBoxKind::lostLife, diver.lives);
+    } else {
+      ShowEndBox(EndBoxKind::gameOver, game.score);
+      game.quitGame = true;
+    }
+  } else if (game.levelDone) {
+    ShowEndBox(EndBoxKind::nextLevel, game.level);
+  }
+}
+
+void PlayGame() {
+  game.playing = true;
+  StartGame();
+  do {
+    DealLevel();
+    do {
+      RunFrame();
+      Delay(static_cast<std::uint16_t>(settings.frameDelayMs));
+      if (KeyHeld(keyEsc)) game.quitGame = RunPauseBox();
+    } while (!game.quitGame && !game.levelDone && world.diver.energy > 0);
+    EndFrameLoop();
+  } while (!game.quitGame);
+  RecordFinalScore(game.score);
+  game.playing = false;
+}

@@ -1,0 +1,88 @@
+// The pause box that Esc opens and the boxes that end a frame loop.
+#include "game/boxes.h"
+
+#include <string_view>
+
+#include "core/numbers.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+struct EndBoxStyle {
+  std::uint8_t fill;
+  std::string_view firstLine;
+  std::string_view valueText;  // the number follows it on the second line
+};
+
+constexpr std::array<EndBoxStyle, 3> endBoxStyles{{
+    {12, "SI MRTVY", "ZIVOTOV : "},
+    {4, "SI MRTVY ALE UZ NAOZAJ", "TVOJE SCORE : "},
+    {2, "NEXT", "LEVEL : "},
+}};
+
+constexpr std::string_view endBoxLastLine = "pokracuj klavesou ENTER";
+
+const EndBoxStyle& StyleOf(EndBoxKind kind) {
+  return endBoxStyles[static_cast<int>(kind)];
+}
+
+bool EscOrEnterHeld() {
+  return KeyHeld(keyEsc) || KeyHeld(keyEnter);
+}
+
+void PauseBar() {
+  const std::int16_t centre = static_cast<std::int16_t>(graph.GetMaxX() / 2);
+  graph.Bar(static_cast<std::int16_t>(centre - 100), 0, static_cast<std::int16_t>(centre + 100),
+            30);
+}
+
+}  // namespace
+
+std::uint8_t EndBoxFill(EndBoxKind kind) {
+  return StyleOf(kind).fill;
+}
+
+std::array<std::string, 3> EndBoxLines(EndBoxKind kind, std::int16_t value) {
+  const EndBoxStyle& style = StyleOf(kind);
+  return {std::string(style.firstLine), std::string(style.valueText) + IntToText(value),
+          std::string(endBoxLastLine)};
+}
+
+bool RunPauseBox() {
+  graph.SetFillStyle(solidFill, 9);
+  graph.SetColor(15);
+  PauseBar();
+  const std::int16_t centre = static_cast<std::int16_t>(graph.GetMaxX() / 2);
+  graph.SetTextJustify(centreText, middleText);
+  graph.OutTextXY(centre, 10, "ESC - POKRACOVAT");
+  graph.OutTextXY(centre, 20, "ENTER - KONIEC");
+  graph.SetTextJustify(leftText, topText);
+
+  // The press that opened the box must not close it.
+  while (KeyHeld(keyEsc)) WaitPass();
+  while (!EscOrEnterHeld()) WaitPass();
+  const bool quit = KeyHeld(keyEnter);
+
+  // Only the box is cleared; the bodies under it come back with the next frame.
+  graph.SetFillStyle(solidFill, 0);
+  PauseBar();
+  while (EscOrEnterHeld()) WaitPass();
+  return quit;
+}
+
+void ShowEndBox(EndBoxKind kind, std::int16_t value) {
+  graph.SetColor(15);
+  graph.SetTextJustify(centreText, middleText);
+  const std::int16_t centre = static_cast<std::int16_t>(graph.GetMaxX() / 2);
+  graph.SetFillStyle(solidFill, EndBoxFill(kind));
+  graph.Bar(static_cast<std::int16_t>(centre - 150), 70, static_cast<std::int16_t>(centre + 150),
+            130);
+  const std::array<std::string, 3> lines = EndBoxLines(kind, value);
+  const std::array<std::int16_t, 3> lineY{80, 100, 120};
+  for (int line = 0; line < 3; ++line) graph.OutTextXY(centre, lineY[line], lines[line]);
+
+  // Waits for Enter to be held, not for a fresh press.
+  while (!KeyHeld(keyEnter)) WaitPass();
+}
