@@ -1,0 +1,91 @@
+// Runs vexa-replay as a separate process, and compares trace lines.
+#include "support/replay_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+struct Token {
+  bool number = false;
+  double value = 0;
+  std::string text;
+};
+
+std::vector<Token> Tokenize(const std::string& line) {
+  std::vector<Token> tokens;
+  for (std::size_t i = 0; i < line.size();) {
+    const char ch = line[i];
+    if (ch == '-' || (ch >= '0' && ch <= '9')) {
+      char* end = nullptr;
+      const double value = std::strtod(line.c_str() + i, &end);
+      const auto length = static_cast<std::size_t>(end - (line.c_str() + i));
+      tokens.push_back({true, value, line.substr(i, length)});
+      i += length;
+    } else if (ch == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      tokens.push_back({false, 0, line.substr(i, close - i + 1)});
+      i = close == std::string::npos ? line.size() : close + 1;
+    } else {
+      tokens.push_back({false, 0, std::string(1, ch)});
+      ++i;
+    }
+  }
+  return tokens;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string ReplayRun::ReadFile(const std::string& name) const {
+  return ReadWholeFile(directory + "/" + name);
+}
+
+ReplayRun RunReplay(const std::string& script, const std::string& vexaDat) {
+  ReplayRun run;
+  char pattern[] = "/tmp/vexa-replay-XXXXXX";
+  run.directory = mkdtemp(pattern);
+  WriteWholeFile(run.directory + "/script.txt", script);
+  if (!vexaDat.empty()) WriteWholeFile(run.directory + "/vexa.dat", vexaDat);
+  const std::string command = "cd '" + run.directory +
+                              "' && '" VEXA_REPLAY_BINARY
+                              "' --trace trace.jsonl script.txt >console.txt 2>errors.txt";
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.console = run.ReadFile("console.txt");
+  run.errors = run.ReadFile("errors.txt");
+  std::istringstream trace(run.ReadFile("trace.jsonl"));
+  for (std::string line; std::getline(trace, line);) run.trace.push_back(line);
+  return run;
+}
+
+std::string TraceDifference(const std::string& expected, const std::string& actual) {
+  const std::vector<Token> want = Tokenize(expected);
+  const std::vector<Token> got = Tokenize(actual);
+  std::string field;
+  for (std::size_t i = 0; i < want.size() && i < got.size(); ++i) {
+    if (want[i].text.front() == '"') field = want[i].text;
+    const bool same = want[i].number && got[i].number ? want[i].value == got[i].value
+                                                      : want[i].text == got[i].text;
+    if (!same) {
+      return "token " + std::to_string(i) + " (after " + field + "): expected " + want[i].text +
+             ", got " + got[i].text;
+    }
+  }
+  if (want.size() != got.size()) return "lengths differ";
+  return {};
+}
