@@ -1,4 +1,68 @@
-// Placeholder: the main menu is being written.
+// The main menu over its live background of fish.
 #include "frontend/menu.h"
 
-void MainMenu() {}
+#include "frontend/background.h"
+#include "frontend/help_pager.h"
+#include "frontend/highscore_viewer.h"
+#include "frontend/main_list.h"
+#include "frontend/menu_panel.h"
+#include "frontend/settings.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+bool AnyActionKeyHeld() {
+  return KeyHeld(keyLeft) || KeyHeld(keyEnter) || KeyHeld(keyRight) || KeyHeld(keyEsc);
+}
+
+void RunShownScreen(MenuState& menu) {
+  switch (menu.menuState) {
+    case 1:
+      RunHighScoreViewer(menu);
+      break;
+    case 2:
+      RunHelpPager(menu);
+      break;
+    default:
+      DrawMainList(menu);
+      HandleMainListKeys(menu);
+      break;
+  }
+}
+
+}  // namespace
+
+MenuState EnterMainMenu() {
+  MenuState menu;
+  menu.selectedItem = 0;
+  menu.chosenHideBehindObstacles = settings.hideBehindObstacles;
+  menu.chosenColouredFish = settings.colouredFish;
+  menu.rebuildBackground = true;
+  menu.menuLatch = false;
+  return menu;
+}
+
+void RunMenuPass(MenuState& menu) {
+  if (menu.rebuildBackground) {
+    RebuildBackground(menu);
+    menu.rebuildBackground = false;
+  }
+  MoveBackgroundFish();
+  DrawPanelFrame();
+  if (!AnyActionKeyHeld()) menu.menuLatch = false;
+  RunShownScreen(menu);
+  Delay(20);
+}
+
+bool MenuShouldExit(const MenuState& menu) {
+  return menu.menuState == 0 && menu.selectedItem == lastMenuItem && KeyHeld(keyEnter) &&
+         !menu.menuLatch;
+}
+
+void MainMenu() {
+  MenuState menu = EnterMainMenu();
+  do {
+    RunMenuPass(menu);
+  } while (!MenuShouldExit(menu));
+}

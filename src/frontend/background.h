@@ -1,0 +1,9 @@
+// The attract background behind the menu: obstacles and white fish.
+#pragma once
+
+#include "frontend/menu_state.h"
+
+// Clears the screen and deals the diver, 40 obstacles and 30 fish afresh.
+void RebuildBackground(MenuState& menu);
+// One step of every background fish, one fish at a time.
+void MoveBackgroundFish();

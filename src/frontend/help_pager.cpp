@@ -1,0 +1,50 @@
+// The help pager inside the menu panel: two pages, Down and Up turn them, Esc leaves.
+#include "frontend/help_pager.h"
+
+#include "core/numbers.h"
+#include "frontend/help_text.h"
+#include "frontend/menu_panel.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+void DrawHelpPage(const MenuState& menu) {
+  const int cy = PanelCentreY();
+  const int start = menu.helpStart;
+  graph.SetTextJustify(leftText, middleText);
+  graph.SetColor(15);
+  graph.OutTextXY(20, cy - 90, "NAVOD " + IntToText(start) + "/" + IntToText(helpLineCount));
+  graph.SetColor(2);
+  graph.OutTextXY(90, cy + 90, "ESC-EXIT");
+  for (int i = 0; i < helpPageLines; ++i) {
+    if (start + i <= helpLineCount) graph.OutTextXY(20, cy - 70 + 8 * i, helpLines[start + i]);
+  }
+  graph.SetColor(7);
+  if (start > 1) graph.OutTextXY(20, cy + 90, "hore");
+  if (start + helpPageLines < helpLineCount) graph.OutTextXY(190, cy + 90, "dole");
+}
+
+bool CanTurnDown(const MenuState& menu) {
+  return menu.helpStart + helpPageLines <= helpLineCount;
+}
+bool CanTurnUp(const MenuState& menu) {
+  return menu.helpStart - helpPageLines > 0;
+}
+
+}  // namespace
+
+void RunHelpPager(MenuState& menu) {
+  DrawHelpPage(menu);
+  // The page bounds alone stop the arrows: the pager has no latch for them.
+  if ((KeyHeld(keyDown) && CanTurnDown(menu)) || (KeyHeld(keyUp) && CanTurnUp(menu))) {
+    ClearPanelInside();
+  }
+  if (KeyHeld(keyDown) && CanTurnDown(menu)) menu.helpStart += helpPageLines;
+  if (KeyHeld(keyUp) && CanTurnUp(menu)) menu.helpStart -= helpPageLines;
+  if (KeyHeld(keyEsc) && !menu.menuLatch) {
+    menu.menuState = 0;
+    menu.menuLatch = true;
+    ClearPanelInside();
+  }
+}

@@ -1,0 +1,83 @@
+// The high-score viewer inside the menu panel: one difficulty's ten best,
+// Left and Right step between the difficulties, Enter or Esc leave.
+#include "frontend/highscore_viewer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/numbers.h"
+#include "frontend/menu_panel.h"
+#include "frontend/settings.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "scores/highscores.h"
+
+namespace {
+
+void DrawHeading(const MenuState& menu) {
+  const int cy = PanelCentreY();
+  graph.SetTextJustify(leftText, middleText);
+  graph.SetColor(15);
+  graph.OutTextXY(20, cy - 70, "HIGHSCORE");
+  graph.SetTextJustify(rightText, middleText);
+  graph.SetColor(7);
+  graph.OutTextXY(220, cy - 80, "obtiaznost:");
+  graph.SetColor(2);
+  graph.OutTextXY(220, cy - 70, difficultyNames[menu.shownDifficulty]);
+}
+
+// The neighbours to step to; none beyond the ends, the viewer never wraps.
+void DrawHints(const MenuState& menu) {
+  const int cy = PanelCentreY();
+  graph.SetColor(2);
+  if (menu.shownDifficulty > 1) {
+    graph.SetTextJustify(leftText, middleText);
+    graph.OutTextXY(20, cy + 90, std::string("<-") += difficultyNames[menu.shownDifficulty - 1]);
+  }
+  if (menu.shownDifficulty < 3) {
+    graph.SetTextJustify(rightText, middleText);
+    graph.OutTextXY(220, cy + 90, std::string(difficultyNames[menu.shownDifficulty + 1]) + "->");
+  }
+}
+
+void DrawEntries(const MenuState& menu) {
+  const int cy = PanelCentreY();
+  graph.SetColor(14);
+  for (int rank = 1; rank <= 10; ++rank) {
+    const HighScoreEntry& entry = highScores.entries[menu.shownDifficulty][rank];
+    // A length byte beyond the name's ten bytes shows the ten.
+    const std::size_t length = std::min<std::size_t>(entry.nameLength, entry.name.size());
+    const int y = cy - 50 + 10 * rank;
+    graph.SetTextJustify(leftText, middleText);
+    graph.OutTextXY(20, y, std::string_view(entry.name.data(), length));
+    graph.SetTextJustify(rightText, middleText);
+    graph.OutTextXY(200, y, IntToText(entry.Score()));
+  }
+}
+
+void StepDifficulty(MenuState& menu, int step) {
+  const int cy = PanelCentreY();
+  graph.SetTextJustify(rightText, middleText);
+  graph.SetColor(0);
+  graph.OutTextXY(220, cy - 70, difficultyNames[menu.shownDifficulty]);
+  menu.menuLatch = true;
+  menu.shownDifficulty += step;
+  // The rows and the hints go; the next pass draws them for the new table.
+  graph.SetFillStyle(solidFill, 0);
+  graph.Bar(11, cy - 50, 229, cy + 99);
+}
+
+}  // namespace
+
+void RunHighScoreViewer(MenuState& menu) {
+  DrawHeading(menu);
+  DrawHints(menu);
+  DrawEntries(menu);
+  if ((KeyHeld(keyEnter) || KeyHeld(keyEsc)) && !menu.menuLatch) {
+    menu.menuState = 0;
+    menu.menuLatch = true;
+    ClearPanelInside();
+  }
+  if (KeyHeld(keyRight) && !menu.menuLatch && menu.shownDifficulty < 3) StepDifficulty(menu, 1);
+  if (KeyHeld(keyLeft) && !menu.menuLatch && menu.shownDifficulty > 1) StepDifficulty(menu, -1);
+}

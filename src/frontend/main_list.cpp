@@ -1,0 +1,166 @@
+// The menu's main list: its eight items and the keys that act on them.
+#include "frontend/main_list.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/numbers.h"
+#include "frontend/menu_panel.h"
+#include "frontend/settings.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+enum MenuItem : std::uint8_t {
+  newGameItem,
+  difficultyItem,
+  visibleItem,
+  colouredItem,
+  speedItem,
+  highScoreItem,
+  helpItem,
+  quitItem,
+};
+
+// Offsets from the panel's centre row.
+constexpr std::array<int, 8> itemRowOffsets{-55, -40, -30, -20, -10, 0, 10, 25};
+
+// Drawn again in the background colour before its value changes.
+void EraseItem(const MenuState& menu, std::uint8_t item) {
+  graph.SetTextJustify(leftText, middleText);
+  graph.SetColor(0);
+  graph.OutTextXY(20, MenuItemRow(item), MenuItemText(menu, item));
+}
+
+void StartGame(MenuState& menu) {
+  settings.colouredFish = menu.chosenColouredFish;
+  settings.hideBehindObstacles = menu.chosenHideBehindObstacles;
+  menu.rebuildBackground = true;
+  menu.playGame();
+}
+
+void OpenScreen(MenuState& menu, std::uint8_t screen) {
+  menu.menuState = screen;
+  ClearPanel();
+}
+
+// Enter and Right step a setting up (the speed faster), Left steps it down.
+void StepSetting(MenuState& menu, std::uint8_t item, int step) {
+  EraseItem(menu, item);
+  switch (item) {
+    case difficultyItem: {
+      const int next = settings.difficulty + step;
+      settings.difficulty = next > 3 ? 1 : (next < 1 ? 3 : next);
+      break;
+    }
+    case visibleItem:
+      menu.chosenHideBehindObstacles = !menu.chosenHideBehindObstacles;
+      break;
+    case colouredItem:
+      menu.chosenColouredFish = !menu.chosenColouredFish;
+      break;
+    default:
+      settings.frameDelayMs = std::clamp(settings.frameDelayMs - 5 * step, 0, 50);
+      break;
+  }
+}
+
+void ActOnEnterOrRight(MenuState& menu) {
+  switch (menu.selectedItem) {
+    case newGameItem:
+      // Only Enter starts a game here; Right held with it stops it.
+      if (!KeyHeld(keyRight)) StartGame(menu);
+      break;
+    case difficultyItem:
+    case visibleItem:
+    case colouredItem:
+    case speedItem:
+      StepSetting(menu, menu.selectedItem, 1);
+      break;
+    case highScoreItem:
+      menu.shownDifficulty = settings.difficulty;
+      OpenScreen(menu, 1);
+      break;
+    case helpItem:
+      menu.helpStart = 1;
+      OpenScreen(menu, 2);
+      break;
+    default:
+      break;
+  }
+}
+
+void ActOnLeft(MenuState& menu) {
+  switch (menu.selectedItem) {
+    case newGameItem:
+      StartGame(menu);
+      break;
+    case difficultyItem:
+    case visibleItem:
+    case colouredItem:
+    case speedItem:
+      StepSetting(menu, menu.selectedItem, -1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::int16_t GameSpeedPercent(std::int16_t frameDelayMs) {
+  return Round((50 - frameDelayMs) / 50.0 * 100);
+}
+
+std::string MenuItemText(const MenuState& menu, std::uint8_t item) {
+  switch (item) {
+    case newGameItem:
+      return "NOVA GAMESA";
+    case difficultyItem:
+      return std::string("OBTIAZOST        :") += difficultyNames[settings.difficulty];
+    case visibleItem:
+      // The item asks whether fish stay visible, the opposite of hiding them.
+      return std::string("VIDNO ZA PREKAZKY:") += yesNoTexts[!menu.chosenHideBehindObstacles];
+    case colouredItem:
+      return std::string("FAREBNE RYBY     :") += yesNoTexts[menu.chosenColouredFish];
+    case speedItem:
+      return "RYCHLOST HRY     :" + IntToText(GameSpeedPercent(settings.frameDelayMs)) + "%";
+    case highScoreItem:
+      return "HIGHSCORE";
+    case helpItem:
+      return "NAVOD";
+    default:
+      return "KONIEC";
+  }
+}
+
+std::int16_t MenuItemRow(std::uint8_t item) {
+  return PanelCentreY() + itemRowOffsets[item];
+}
+
+void DrawMainList(const MenuState& menu) {
+  graph.SetTextJustify(leftText, middleText);
+  graph.SetColor(15);
+  graph.OutTextXY(20, PanelCentreY() - 70, "MENU");
+  for (std::uint8_t item = 0; item <= lastMenuItem; ++item) {
+    graph.SetColor(item == menu.selectedItem ? 6 : 14);
+    graph.OutTextXY(20, MenuItemRow(item), MenuItemText(menu, item));
+  }
+}
+
+void HandleMainListKeys(MenuState& menu) {
+  // The selection moves once per pass while an arrow is held.
+  if (KeyHeld(keyDown) && menu.selectedItem < lastMenuItem) ++menu.selectedItem;
+  if (KeyHeld(keyUp) && menu.selectedItem > 0) --menu.selectedItem;
+  if ((KeyHeld(keyEnter) || KeyHeld(keyRight)) && !menu.menuLatch) {
+    // Enter on KONIEC leaves the latch clear so the pass can end the menu.
+    if (menu.selectedItem != quitItem) menu.menuLatch = true;
+    ActOnEnterOrRight(menu);
+  }
+  if (KeyHeld(keyLeft) && !menu.menuLatch) {
+    menu.menuLatch = true;
+    ActOnLeft(menu);
+  }
+  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == 0) menu.selectedItem = quitItem;
+}

@@ -1,0 +1,19 @@
+// The menu's main list: its eight items and the keys that act on them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/menu_state.h"
+
+inline constexpr std::uint8_t lastMenuItem = 7;  // KONIEC
+
+// The game speed shown for a frame delay, in percent.
+std::int16_t GameSpeedPercent(std::int16_t frameDelayMs);
+// The whole text of an item as the list shows it.
+std::string MenuItemText(const MenuState& menu, std::uint8_t item);
+// Screen row of an item's text.
+std::int16_t MenuItemRow(std::uint8_t item);
+
+void DrawMainList(const MenuState& menu);
+void HandleMainListKeys(MenuState& menu);
