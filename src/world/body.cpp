@@ -1,21 +1,15 @@
-// Placeholder: body motion is being written.
+// What every body shares: creation in place and the plain motion step.
 #include "world/bodies.h"
 
-void Body::Init(std::uint8_t, double, double, double, double) {}
-void Body::Move() {}
-void Pearl::Init(std::uint8_t, std::uint8_t, double, double, double, double) {}
-void Pearl::Draw(std::uint8_t) const {}
-void Pearl::Show() const {}
-void Pearl::Erase() const {}
-void Pearl::Update() {}
-void Diver::Init(std::int16_t, std::int16_t) {}
-void Diver::Draw(std::uint8_t) const {}
-void Diver::Show() const {}
-void Diver::Erase() const {}
-void Diver::Update() {}
-void Obstacle::Init(std::int16_t, std::int16_t, std::int16_t) {}
-void Obstacle::Draw() const {}
-void Boat::Draw(std::uint8_t) const {}
-void Boat::Show() const {}
-void Boat::Erase() const {}
-void Boat::Bounce() {}
+void Body::Init(std::uint8_t index, double x0, double y0, double vx0, double vy0) {
+  x = x0;
+  y = y0;
+  vx = vx0;
+  vy = vy0;
+  slot = index;
+}
+
+void Body::Move() {
+  x = x + vx;
+  y = y + vy;
+}

@@ -1,0 +1,20 @@
+// Obstacles: fixed striped discs that push every moving body aside.
+#include "core/numbers.h"
+#include "platform/graphics.h"
+#include "world/bodies.h"
+
+// An obstacle never moves, so its velocity and slot are left as they are.
+void Obstacle::Init(std::int16_t x0, std::int16_t y0, std::int16_t radius0) {
+  x = x0;
+  y = y0;
+  radius = radius0;
+}
+
+void Obstacle::Draw() const {
+  graph.SetColor(15);
+  graph.SetFillStyle(stripeFill, 2);
+  const auto centreX = static_cast<std::int16_t>(Round(x));
+  const auto centreY = static_cast<std::int16_t>(Round(y));
+  const auto r = static_cast<std::uint16_t>(radius);
+  graph.FillEllipse(centreX, centreY, r, r);
+}
