@@ -1,9 +1,9 @@
-// vexa: the game in its window. Placeholder until the window backend lands.
-#include "platform/headless/headless_backend.h"
+// vexa: the game in its window.
+#include "platform/sdl/sdl_backend.h"
 #include "shell/program.h"
 
 int main() {
-  HeadlessBackend backend;
+  SdlBackend backend;
   UseBackend(backend);
   return RunProgram();
 }

@@ -1,0 +1,11 @@
+// Ctrl+C, SIGTERM and the window's close button all ask the program to leave
+// the normal way; the next wait of the backend throws QuitRequest.
+#pragma once
+
+// Clears any earlier request and installs the SIGINT and SIGTERM handlers.
+void InstallQuitSignals();
+// Puts back the handlers that were there before.
+void RestoreQuitSignals();
+
+void RequestQuit();
+bool QuitRequested();
