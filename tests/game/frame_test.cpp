@@ -1,6 +1,9 @@
 // Whole frames: deliveries within the pearl pass, and the end of a level.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "game/level.h"
 #include "game/play.h"
 #include "keys.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/graphics.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
