@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "game/level.h"
 #include "game/play.h"
+#include "game/status.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
 
@@ -119,6 +120,19 @@ TEST(DealLevel, RedealKeepsLivesAndRecreatesTheDiver) {
   EXPECT_EQ(world.diver.lives, 1);
   EXPECT_EQ(world.diver.energy, 1000);
   EXPECT_EQ(world.diver.carried, 0);
+}
+
+TEST(DealLevel, FreshLevelPanelIsAllWhite) {
+  FreshProgram();
+  StartGame();
+  game.score = 37;
+  DealLevel();
+  const char* const texts[] = {"100", "100", "0", "37", "0"};
+  const auto values = StatusValues(game.score);
+  for (int row = 0; row < statusRows; ++row) {
+    EXPECT_EQ(values[row].text, texts[row]) << "row " << row;
+    EXPECT_EQ(values[row].colour, 15) << "row " << row;
+  }
 }
 
 }  // namespace
