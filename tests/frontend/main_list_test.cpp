@@ -1,6 +1,7 @@
 // The main list: item actions, setting steps, selection and the menu latch.
 #include "frontend/main_list.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct ActionCase {
   int wantGames;
   bool wantLatch;
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const ActionCase actionCases[] = {
     {"NewGameEnter", 0, {keyEnter}, 2, 5, 2, 5, false, false, 0, 1, true},
