@@ -60,10 +60,15 @@ class GraphicsDevice {
 
  private:
   void RequireOpen();
+  void ResetState();
+  void ClearScreen();
   void Plot(int x, int y, std::uint8_t colour);
   void Span(int x1, int x2, int y, std::uint8_t colour);  // clipped, x1 <= x2
-  void FillSpan(int x1, int x2, int y);                    // in the fill style
+  void FillSpan(int x1, int x2, int y);                   // in the fill style
   void MarkDirty(int y);
+  // In int, so that figures reaching past the 16-bit range never wrap.
+  void DrawLine(int x1, int y1, int x2, int y2);
+  void DrawEllipseOutline(int cx, int cy, int xRadius, int yRadius);
 
   Framebuffer pixels{};
   bool open = false;
