@@ -66,7 +66,9 @@ bool SdlBackend::OpenScreen(std::string& failure) {
     renderer = nullptr;
     return false;
   }
-  // Letterboxed, whole factors only, in the renderer's real pixels.
+  // Letterboxed, whole factors only, in the renderer's real pixels; never
+  // smaller than one screen, so the factor never drops below 1.
+  SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
   SDL_RenderSetLogicalSize(renderer, screenWidth, screenHeight);
   SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   SDL_DisplayMode mode{};

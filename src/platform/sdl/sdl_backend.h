@@ -56,6 +56,8 @@ class SdlBackend : public Backend {
   SDL_Texture* texture = nullptr;
   Clock::duration refreshInterval{};
   Clock::time_point lastPresent{};
+  Clock::time_point lastPump{};
+  static constexpr auto waitPumpInterval = std::chrono::milliseconds(4);
   int uploadedBkColor = -1;  // -1: the texture holds nothing yet
   bool repaint = true;       // the window needs the picture again
   bool minimised = false;

@@ -36,7 +36,13 @@ std::string TakeTypedText() {
 
 void SdlBackend::TakeEvents(KeyBudget budget) {
   if (window == nullptr) return;
-  SDL_PumpEvents();
+  // A key loop looks at the queue every pass but asks the system for new
+  // events less often: a program waiting in a box stays idle.
+  const auto now = Clock::now();
+  if (budget == KeyBudget::all || now - lastPump >= waitPumpInterval) {
+    SDL_PumpEvents();
+    lastPump = now;
+  }
   // Key events one at a time in a wait loop, as interrupts come between the
   // program's polls: a fast typist's characters never pile up and drop.
   bool keyTaken = false;
