@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // 13 bytes, the same in memory as in the file: the name's length, ten name
 // bytes, and the score as a little-endian signed 16-bit number.
@@ -13,6 +14,11 @@ struct HighScoreEntry {
 
   std::int16_t Score() const;
   void SetScore(std::int16_t score);
+  // The first nameLength characters (at most 10).
+  std::string_view Name() const;
+  // Writes the length and the characters (at most 10); the name bytes after
+  // them keep what the record held, and are saved as they stand.
+  void SetName(std::string_view text);
 };
 static_assert(sizeof(HighScoreEntry) == 13);
 

@@ -1,0 +1,64 @@
+// The name dialog over the game's last screen.
+#include <string>
+
+#include "core/numbers.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "scores/ranking.h"
+
+namespace {
+
+constexpr std::size_t longestName = 10;
+constexpr char backspace = 8;
+constexpr char enter = 13;
+
+bool AcceptedInName(char ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+         ch == '_';
+}
+
+void DrawNameBox(std::int16_t cx) {
+  graph.SetFillStyle(solidFill, 9);
+  graph.SetColor(15);
+  graph.Bar(cx - 150, 70, cx + 150, 130);
+  graph.SetTextJustify(centreText, middleText);
+  graph.OutTextXY(cx, 80, "Dostal si sa medzi " + IntToText(10) + " najlepsich");
+  graph.SetTextJustify(leftText, middleText);
+  graph.OutTextXY(cx - 140, 100, "Zadaj meno : ");
+}
+
+// x of the count-th typed character's cell.
+std::int16_t CellX(std::int16_t cx, std::size_t count) {
+  return static_cast<std::int16_t>(cx - 36 + 8 * static_cast<int>(count));
+}
+
+}  // namespace
+
+std::string EnterName() {
+  const std::int16_t cx = graph.GetMaxX() / 2;
+  DrawNameBox(cx);
+  std::string name;
+  // The character of the key that ended the game is not part of the name.
+  while (KeyPressed()) WaitPass();
+  char ch = 0;
+  do {
+    // An extended key's 0 is ignored and its scan code judged as a
+    // character: the arrows type H, P, K and M, as they always did.
+    ch = ReadKey();
+    if (AcceptedInName(ch)) {
+      if (name.size() < longestName) {
+        name += ch;
+        graph.SetColor(15);
+        graph.OutTextXY(CellX(cx, name.size()), 100, std::string(1, ch));
+      }
+    } else if (ch == backspace && !name.empty()) {
+      // Two blocks: the last character's cell and the one after it.
+      graph.SetColor(9);
+      graph.OutTextXY(CellX(cx, name.size()), 100, "\xDB\xDB");
+      name.pop_back();
+    }
+  } while (ch != enter);
+  // Cut to the ten characters a name can hold, so without its final "a".
+  if (name.empty()) name = std::string("Mr. Bezmena").substr(0, longestName);
+  return name;
+}
