@@ -1,0 +1,39 @@
+// A level at full load on the headless screen, for the frame benchmarks.
+#include "full_level.h"
+
+#include "game/level.h"
+#include "game/play.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/keyboard.h"
+#include "world/bodies.h"
+
+namespace {
+
+constexpr std::int16_t fullLevel = 15;  // 20 pearls and 30 fish from the deal
+
+void HoldKey(std::uint8_t code) {
+  if (!KeyHeld(code)) KeyEvent(code, "");
+}
+
+}  // namespace
+
+void DealFullLevel() {
+  static HeadlessBackend backend;
+  static bool open = false;
+  if (!open) {
+    UseBackend(backend);
+    graph.InitGraph();
+    graph.SetGraphMode(2);
+    graph.SetBkColor(1);
+    graph.ClearDevice();
+    InstallKeyHook();
+    open = true;
+  }
+  StartGame();
+  game.level = fullLevel;
+  DealLevel();
+  // Down takes the diver among the fish, right keeps it crossing their view.
+  HoldKey(static_cast<std::uint8_t>(keyRight));
+  HoldKey(static_cast<std::uint8_t>(keyDown));
+}
