@@ -1,0 +1,164 @@
+// Saving vexa.dat: the bytes as they stand, the existence test, and saves that must fail safely.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "score_file_fixture.h"
+#include "scores/highscores.h"
+
+namespace {
+
+using SaveTest = ScoreFileTest;
+
+// The table's 390 bytes in the file order.
+Bytes TableBytes() {
+  Bytes bytes;
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    for (int rank = 1; rank <= 10; ++rank) {
+      const auto* entry =
+          reinterpret_cast<const std::uint8_t*>(&highScores.entries[difficulty][rank]);
+      bytes.insert(bytes.end(), entry, entry + 13);
+    }
+  }
+  return bytes;
+}
+
+// Root writes into read-only directories; the permission cases need a plain user.
+bool PermissionsHold() {
+  return ::geteuid() != 0;
+}
+
+TEST_F(SaveTest, WritesEveryRecordWithTheNameBytesAsTheyStand) {
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    for (int rank = 1; rank <= 10; ++rank) {
+      HighScoreEntry& entry = highScores.entries[difficulty][rank];
+      std::memcpy(entry.name.data(), "ZZZZZZZZZZ", 10);
+      entry.SetName(std::string(static_cast<std::size_t>(rank), 'a' + difficulty));
+      entry.SetScore(static_cast<std::int16_t>(-1000 * difficulty + rank));
+    }
+  }
+  testing::internal::CaptureStdout();
+  SaveHighScores();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
+  const Bytes saved = ReadFile("vexa.dat");
+  ASSERT_EQ(saved.size(), 390u);
+  EXPECT_EQ(saved, TableBytes());
+  // Difficulty 1 rank 3: "bbb", then what the record held, then -997.
+  const Bytes third = Record(3, "bbbZZZZZZZ", static_cast<std::uint16_t>(-997));
+  EXPECT_EQ(Bytes(saved.begin() + 26, saved.begin() + 39), third);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+}
+
+TEST_F(SaveTest, ExistenceTestOnlyOpensAndCloses) {
+  WriteFile("present", {});
+  std::filesystem::create_directory("folder");
+  WriteFile("locked", {1, 2, 3});
+  ::chmod("locked", 0);
+  struct ExistsCase {
+    const char* name;
+    bool exists;
+  };
+  const ExistsCase cases[] = {
+      {"present", true}, {"folder", true}, {"absent", false}, {"", false}, {"locked", false}};
+  for (const ExistsCase& c : cases) {
+    if (std::strcmp(c.name, "locked") == 0 && !PermissionsHold()) continue;
+    EXPECT_EQ(HighScoreFileExists(c.name), c.exists) << c.name;
+  }
+}
+
+TEST_F(SaveTest, UnreadableFileIsTreatedAsMissingAndReplaced) {
+  if (!PermissionsHold()) GTEST_SKIP() << "running as root: an unreadable file can still be read";
+  WriteFile("vexa.dat", Bytes(390, 0x55));
+  ::chmod("vexa.dat", 0);
+  testing::internal::CaptureStdout();
+  LoadHighScores();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "subor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....");
+  EXPECT_EQ(ReadFile("vexa.dat"), DefaultFile());
+}
+
+TEST_F(SaveTest, DirectoryInThePlaceOfTheFileIsAReportedError) {
+  std::filesystem::create_directory("vexa.dat");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ExitStatusOf(SaveHighScores), 21);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error 21 at SaveHighScores.\n");
+  EXPECT_TRUE(std::filesystem::is_directory("vexa.dat"));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+}
+
+TEST_F(SaveTest, ReadOnlyDirectoryKeepsTheOldFile) {
+  if (!PermissionsHold()) GTEST_SKIP() << "running as root: a read-only directory takes writes";
+  const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
+  WriteFile("vexa.dat", old);
+  ::chmod(".", 0555);
+  testing::internal::CaptureStdout();
+  const int status = ExitStatusOf(SaveHighScores);
+  const std::string console = testing::internal::GetCapturedStdout();
+  ::chmod(".", 0755);
+  EXPECT_EQ(status, 13);
+  EXPECT_EQ(console, "Runtime error 13 at SaveHighScores.\n");
+  EXPECT_EQ(ReadFile("vexa.dat"), old);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+}
+
+TEST_F(SaveTest, WriteThatStopsPartWayKeepsTheOldFile) {
+  // A file size limit makes the temporary file's writes fail, as a full disk would; it
+  // stays above the length of the report, which goes to a file while captured.
+  struct LimitCase {
+    rlim_t limit;
+    int status;
+  };
+  const LimitCase cases[] = {{91, 27}, {100, 101}, {52, 27}, {60, 101}};
+  const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previousLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.limit);
+    WriteFile("vexa.dat", old);
+    testing::internal::CaptureStdout();
+    rlimit limit = previousLimit;
+    limit.rlim_cur = c.limit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = ExitStatusOf(SaveHighScores);
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Runtime error " + std::to_string(c.status) + " at SaveHighScores.\n");
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(ReadFile("vexa.dat"), old);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  }
+  std::signal(SIGXFSZ, previousHandler);
+}
+
+TEST_F(SaveTest, SymbolicLinkIsReadThroughAndReplacedNotWrittenThrough) {
+  const Bytes target = FileOf([](int k) { return Record(1, "L", static_cast<std::uint16_t>(k)); });
+  WriteFile("target.dat", target);
+  std::filesystem::create_symlink("target.dat", "vexa.dat");
+  testing::internal::CaptureStdout();
+  LoadHighScores();
+  EXPECT_EQ(highScores.entries[3][10].Score(), 29);
+  highScores.entries[1][1].SetScore(1234);
+  SaveHighScores();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
+  EXPECT_FALSE(std::filesystem::is_symlink("vexa.dat"));
+  EXPECT_TRUE(std::filesystem::is_regular_file("vexa.dat"));
+  EXPECT_EQ(ReadFile("vexa.dat"), TableBytes());
+  EXPECT_EQ(ReadFile("target.dat"), target);
+}
+
+TEST_F(SaveTest, DanglingLinkCountsAsMissingAndIsReplaced) {
+  std::filesystem::create_symlink("nowhere.dat", "vexa.dat");
+  testing::internal::CaptureStdout();
+  LoadHighScores();
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(std::filesystem::is_symlink("vexa.dat"));
+  EXPECT_EQ(ReadFile("vexa.dat"), DefaultFile());
+  EXPECT_FALSE(std::filesystem::exists("nowhere.dat"));
+}
+
+}  // namespace
