@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -191,6 +192,45 @@ TEST_F(SdlBackendTest, ClosedScreenStillKeepsTime) {
   backend->SleepUntil(target);
   backend->WaitPass();
   EXPECT_GE(backend->NowMs(), target);
+}
+
+// Puts an environment variable back as it was when the test ends.
+class SavedVariable {
+ public:
+  explicit SavedVariable(const char* variableName) : name(variableName) {
+    const char* const value = std::getenv(name);
+    if (value != nullptr) saved = value;
+  }
+  ~SavedVariable() {
+    if (saved) {
+      setenv(name, saved->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+ private:
+  const char* name;
+  std::optional<std::string> saved;
+};
+
+TEST(SdlBackendScreen, OpeningFailsWithoutADisplay) {
+  FreshProgram();
+  const SavedVariable display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  for (const char* const chosen : {"x11", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(chosen != nullptr ? chosen : "no driver named");
+    if (chosen != nullptr) {
+      setenv("SDL_VIDEODRIVER", chosen, 1);
+    } else {
+      unsetenv("SDL_VIDEODRIVER");
+    }
+    SdlBackend backend;
+    std::string failure;
+    EXPECT_FALSE(backend.OpenScreen(failure));
+    EXPECT_FALSE(failure.empty());
+  }
 }
 
 }  // namespace

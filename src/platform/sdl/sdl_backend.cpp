@@ -30,6 +30,15 @@ std::string Failure(SDL_Window* window, SDL_Renderer* renderer) {
   return reason;
 }
 
+// Without a display SDL falls back to drivers that show nothing; a window
+// nobody sees only counts when it was asked for by name.
+bool ShowsOnAScreen() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* const chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return chosen != nullptr && driver == chosen;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() : start(Clock::now()) {
@@ -47,6 +56,11 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     failure = SDL_GetError();
+    return false;
+  }
+  if (!ShowsOnAScreen()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    failure = "no display to open a window on";
     return false;
   }
   SDL_Rect usable{0, 0, screenWidth * defaultScale, screenHeight * defaultScale};
