@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# CPU use and peak memory of the real vexa under Xvfb: 10 s in a running game
+# at the default speed, then 10 s waiting in the pause box, each measured from
+# /proc/PID/stat (user + system ticks) as a percentage of one core.
+# Usage: scripts/bench/cpu_use.sh [path/to/vexa] [seconds]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+vexa=$(realpath "${1:-$here/../../build/default/vexa}")
+seconds=${2:-10}
+work=$(mktemp -d)
+xvfb_pid=""
+vexa_pid=""
+cleanup() {
+  if [[ -n "$vexa_pid" ]] && kill -0 "$vexa_pid" 2>/dev/null; then kill -KILL "$vexa_pid"; fi
+  if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+(cd "$work" && exec "$vexa" >stdout 2>stderr) &
+vexa_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1)
+xdotool windowfocus --sync "$window"
+sleep 1
+
+ticks() {  # utime + stime of vexa, in clock ticks
+  awk '{ print $14 + $15 }' "/proc/$vexa_pid/stat"
+}
+measure() {  # measure LABEL: CPU share over the next $seconds seconds
+  local before after hz
+  hz=$(getconf CLK_TCK)
+  before=$(ticks)
+  sleep "$seconds"
+  after=$(ticks)
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v l="$1" \
+    'BEGIN { printf "%s: %.1f %% of a core (%d ticks in %d s)\n", l, 100 * t / hz / s, t, s }'
+}
+
+xdotool key Return  # NOVA GAMESA
+sleep 1
+measure "game at the default speed"
+xdotool key Escape  # the pause box
+sleep 1
+measure "waiting in the pause box"
+echo "peak resident (VmHWM): $(awk '/VmHWM/ { print $2, $3 }' "/proc/$vexa_pid/status")"
+xdotool key Return  # ends the game; the name entry waits
+sleep 1
+measure "waiting in the name entry"
+kill -TERM "$vexa_pid"
+wait "$vexa_pid" || true
+vexa_pid=""
