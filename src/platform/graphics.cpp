@@ -26,7 +26,7 @@ void EllipseArc(std::int64_t a, std::int64_t b, bool transposed, Visit visit) {
   std::int64_t x = 0;
   std::int64_t y = b;
   std::int64_t d = 4 * bb - 4 * aa * b + aa;
-  while (bb * x <= aa * y) {
+  while (y >= 0 && bb * x <= aa * y) {
     if (transposed) {
       visit(static_cast<int>(y), static_cast<int>(x));
     } else {
