@@ -3,6 +3,8 @@
 # at the default speed, then 10 s waiting in the pause box, each measured from
 # /proc/PID/stat (user + system ticks) as a percentage of one core.
 # Usage: scripts/bench/cpu_use.sh [path/to/vexa] [seconds]
+# (SDL_RENDER_DRIVER=software compares SDL's own renderer; XVFB_SCREEN=800x600x24
+# leaves room only for a window at 1x.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 vexa=$(realpath "${1:-$here/../../build/default/vexa}")
@@ -18,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1600x1200x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -29,6 +31,12 @@ window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1)
 xdotool windowfocus --sync "$window"
 sleep 1
 
+# The game polls held keys once a frame: a key is held long enough to be seen.
+key() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+}
 ticks() {  # utime + stime of vexa, in clock ticks
   awk '{ print $14 + $15 }' "/proc/$vexa_pid/stat"
 }
@@ -42,14 +50,14 @@ measure() {  # measure LABEL: CPU share over the next $seconds seconds
     'BEGIN { printf "%s: %.1f %% of a core (%d ticks in %d s)\n", l, 100 * t / hz / s, t, s }'
 }
 
-xdotool key Return  # NOVA GAMESA
+key Return  # NOVA GAMESA
 sleep 1
 measure "game at the default speed"
-xdotool key Escape  # the pause box
+key Escape  # the pause box
 sleep 1
 measure "waiting in the pause box"
 echo "peak resident (VmHWM): $(awk '/VmHWM/ { print $2, $3 }' "/proc/$vexa_pid/status")"
-xdotool key Return  # ends the game; the name entry waits
+key Return  # ends the game; the name entry waits
 sleep 1
 measure "waiting in the name entry"
 kill -TERM "$vexa_pid"
