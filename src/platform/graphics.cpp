@@ -18,34 +18,55 @@ namespace {
 // arcs each run from its own axis up to the 45-degree slope. For a == b both
 // arcs are the classic midpoint-circle octant, so a circle's pixels are
 // symmetric about both axes and both diagonals. Decisions are kept scaled by 4
-// in 64 bits: with radii up to 65535 nothing overflows.
+// in 64 bits: with radii up to 65535 nothing overflows. An arc goes on past its
+// slope while its steps are below reach, and along the axis to its end, so that
+// a thin ellipse keeps its tips. Returns the last point, in the arc's own axes.
+struct ArcEnd {
+  int x, y;
+};
+
 template <typename Visit>
-void EllipseArc(std::int64_t a, std::int64_t b, bool transposed, Visit visit) {
+ArcEnd EllipseArc(std::int64_t a, std::int64_t b, std::int64_t reach, bool transposed,
+                  Visit visit) {
   const std::int64_t aa = a * a;
   const std::int64_t bb = b * b;
   std::int64_t x = 0;
   std::int64_t y = b;
   std::int64_t d = 4 * bb - 4 * aa * b + aa;
-  while (y >= 0 && bb * x <= aa * y) {
+  ArcEnd last{0, static_cast<int>(b)};
+  while (bb * x <= aa * y || x < reach || (y == 0 && x <= a)) {
+    last = {static_cast<int>(x), static_cast<int>(y)};
     if (transposed) {
-      visit(static_cast<int>(y), static_cast<int>(x));
+      visit(last.y, last.x);
     } else {
-      visit(static_cast<int>(x), static_cast<int>(y));
+      visit(last.x, last.y);
     }
     if (d < 0) {
       d += 4 * bb * (2 * x + 3);
     } else {
       d += 4 * bb * (2 * x + 3) - 8 * aa * (y - 1);
-      --y;
+      if (y > 0) --y;  // past the axis is only the mirror image: a thin tip stays on it
     }
     ++x;
   }
+  return last;
 }
 
 template <typename Visit>
 void EllipseQuadrant(int a, int b, Visit visit) {
-  EllipseArc(a, b, false, visit);
-  EllipseArc(b, a, true, visit);
+  if (a == 0 || b == 0) {  // flat: a straight stroke along the axis
+    for (int i = 0; i <= a + b; ++i) visit(a == 0 ? 0 : i, a == 0 ? i : 0);
+    return;
+  }
+  const ArcEnd top = EllipseArc(a, b, 0, false, visit);
+  int sideColumn = -1;  // where the side arc crosses the row above the top arc's end
+  EllipseArc(b, a, top.y, true, [&](int x, int y) {
+    if (y == top.y - 1) sideColumn = std::max(sideColumn, x);
+    visit(x, y);
+  });
+  // A flat ellipse's arcs can meet a step apart; the row between closes it
+  // (never needed by a circle, whose octants always touch).
+  for (int x = top.x + 1; x < sideColumn; ++x) visit(x, top.y - 1);
 }
 
 }  // namespace
