@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/graphics_probe.h"
@@ -117,5 +118,46 @@ TEST(Erase, DrawingAgainInColourZeroLeavesColourZero) {
     graph.SetFillStyle(solidFill, 0);
     draw();
     EXPECT_TRUE(AllPixelsAre(0));
+  }
+}
+
+TEST(FillEllipse, UnequalRadiiGiveAClosedOutlineAndAFillWithoutHoles) {
+  struct Radii {
+    std::uint16_t x, y;
+  };
+  for (const Radii& r : {Radii{1, 9}, Radii{2, 75}, Radii{72, 9}, Radii{40, 3}, Radii{30, 17},
+                         Radii{0, 6}, Radii{6, 0}}) {
+    SCOPED_TRACE(testing::Message() << r.x << " x " << r.y);
+    FreshProgram();
+    graph.SetColor(14);
+    graph.SetFillStyle(solidFill, 4);
+    graph.FillEllipse(cx, cy, r.x, r.y);
+    EXPECT_EQ(BoxOf(14), (PixelBox{cx - r.x, cy - r.y, cx + r.x, cy + r.y}));
+    // Every row of the figure is one unbroken run of outline and fill.
+    for (int y = cy - r.y; y <= cy + r.y; ++y) {
+      int left = cx;
+      while (graph.Pixel(left - 1, y) != 0) --left;
+      int right = cx;
+      while (graph.Pixel(right + 1, y) != 0) ++right;
+      EXPECT_NE(graph.Pixel(cx, y), 0) << "row " << y;
+      EXPECT_EQ(graph.Pixel(left, y), 14) << "row " << y;
+      EXPECT_EQ(graph.Pixel(right, y), 14) << "row " << y;
+    }
+    // The outline is one piece: a walk over touching outline pixels reaches all.
+    const PixelSet outline = PixelsOf(14);
+    PixelSet reached{*outline.begin()};
+    std::vector<std::pair<int, int>> todo{*outline.begin()};
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (outline.contains({x + dx, y + dy}) && reached.insert({x + dx, y + dy}).second) {
+            todo.emplace_back(x + dx, y + dy);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(reached.size(), outline.size());
   }
 }
