@@ -9,11 +9,6 @@
 
 namespace {
 
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 struct Token {
   bool number = false;
   double value = 0;
@@ -44,6 +39,11 @@ std::vector<Token> Tokenize(const std::string& line) {
 
 }  // namespace
 
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -55,12 +55,13 @@ std::string ReplayRun::ReadFile(const std::string& name) const {
   return ReadWholeFile(directory + "/" + name);
 }
 
-ReplayRun RunReplay(const std::string& script, const std::string& vexaDat) {
+ReplayRun RunReplay(const std::string& script,
+                    const std::function<void(const std::string& directory)>& prepare) {
   ReplayRun run;
   char pattern[] = "/tmp/vexa-replay-XXXXXX";
   run.directory = mkdtemp(pattern);
   WriteWholeFile(run.directory + "/script.txt", script);
-  if (!vexaDat.empty()) WriteWholeFile(run.directory + "/vexa.dat", vexaDat);
+  if (prepare) prepare(run.directory);
   const std::string command = "cd '" + run.directory +
                               "' && '" VEXA_REPLAY_BINARY
                               "' --trace trace.jsonl script.txt >console.txt 2>errors.txt";

@@ -2,6 +2,7 @@
 // end-to-end tests: script in; exit status, console, trace and files out.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,12 @@ struct ReplayRun {
   std::string ReadFile(const std::string& name) const;  // empty when missing
 };
 
-// Writes the script into a new temporary directory (with the given vexa.dat
-// bytes first, unless empty) and runs vexa-replay there with a trace.
-ReplayRun RunReplay(const std::string& script, const std::string& vexaDat = {});
+// Writes the script into a new temporary directory, lets prepare lay out
+// files there (an old vexa.dat, say), and runs vexa-replay there with a trace.
+ReplayRun RunReplay(const std::string& script,
+                    const std::function<void(const std::string& directory)>& prepare = {});
+
+void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 std::string ReadWholeFile(const std::string& path);
 

@@ -1,0 +1,39 @@
+// The runner's own contract: rejected scripts, the stop past the script's end,
+// the trace's first lines.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/replay_run.h"
+
+TEST(ReplayContract, MalformedScriptTouchesNothing) {
+  const ReplayRun run = RunReplay("10 down Enter\n20 down Nope\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.console, "");
+  EXPECT_NE(run.errors.find("line 2"), std::string::npos) << run.errors;
+  struct stat info {};
+  EXPECT_NE(stat((run.directory + "/vexa.dat").c_str(), &info), 0);
+}
+
+TEST(ReplayContract, StopsWithThreeWhenTheScriptHasLongEnded) {
+  // Nothing leaves the menu: the run stops 600000 ms after the last line.
+  const ReplayRun run = RunReplay("1000 down Down\n1030 up Down\n");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.errors, "script ended at 1030 ms\n");
+  EXPECT_EQ(run.console,
+            "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n");
+  EXPECT_EQ(run.ReadFile("vexa.dat").size(), 390u);  // as created, never saved again
+  ASSERT_FALSE(run.trace.empty());
+  const std::string& last = run.trace.back();
+  const long lastTime = std::stol(last.substr(5));
+  EXPECT_LE(lastTime, 601030);
+  EXPECT_GT(lastTime + 30, 601030);  // one more menu pass would pass the limit
+}
+
+TEST(ReplayContract, MenuPassesEveryThirtyMillisecondsFromTheStart) {
+  const ReplayRun run = RunReplay("100 down Esc\n130 up Esc\n300 down Enter\n330 up Enter\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_GE(run.trace.size(), 3u);
+  EXPECT_EQ(run.trace[0].substr(0, 22), "{\"t\":30,\"mode\":\"menu\",");
+  EXPECT_EQ(run.trace[1].substr(0, 7), "{\"t\":60");
+  EXPECT_EQ(run.trace[2].substr(0, 7), "{\"t\":90");
+}
