@@ -51,6 +51,7 @@ bool WriteRows(std::FILE* file, const Framebuffer& pixels, std::uint8_t bkColor)
 bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColor) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
+  errno = 0;  // what a failed write leaves here is its own cause
   const bool written = WriteRows(file, pixels, bkColor);
   const int savedErrno = errno;
   const bool closed = std::fclose(file) == 0;
