@@ -41,7 +41,10 @@ def _fish(problems, fish, waterline):
     _in(problems, "fish count", len(fish), 0, MAX_FISH)
     for n, f in enumerate(fish, 1):
         what = f"fish {n}"
-        if len(f) != 8 or not _finite(problems, what, f):
+        if len(f) != 8:
+            problems.append(f"{what}: malformed {f!r}")
+            continue
+        if not _finite(problems, what, f):
             continue
         x, y, vx, vy, facing, visible, colour, r = f
         _body(problems, what, x, y, vx, vy, steered=False)
@@ -61,7 +64,9 @@ def _game(problems, rec):
     _in(problems, "score", rec["score"], 0, 32767)
     _in(problems, "pearl count", len(pearls), 0, MAX_PEARLS)
     diver = rec["diver"]
-    if len(diver) == 9 and _finite(problems, "diver", diver):
+    if len(diver) != 9:
+        problems.append(f"diver: malformed {diver!r}")
+    elif _finite(problems, "diver", diver):
         x, y, vx, vy, oxygen, energy, carried, charge, weapon_on = diver
         _body(problems, "diver", x, y, vx, vy)
         _in(problems, "diver oxygen", oxygen, 0, 1000)
@@ -72,18 +77,18 @@ def _game(problems, rec):
         _in(problems, "diver weaponOn", weapon_on, 0, 1)
         if weapon_on and charge == 0:
             problems.append("diver weapon on with an empty charge")
-    else:
-        problems.append(f"diver: malformed {diver!r}")
     boat = rec["boat"]
-    if len(boat) == 4 and _finite(problems, "boat", boat):
+    if len(boat) != 4:
+        problems.append(f"boat: malformed {boat!r}")
+    elif _finite(problems, "boat", boat):
         _body(problems, "boat", *boat)
     for n, p in enumerate(pearls, 1):
         what = f"pearl {n}"
-        if len(p) == 5 and _finite(problems, what, p):
+        if len(p) != 5:
+            problems.append(f"{what}: malformed {p!r}")
+        elif _finite(problems, what, p):
             _body(problems, what, *p[:4])
             _in(problems, f"{what} size", p[4], 1, 255)
-        else:
-            problems.append(f"{what}: malformed {p!r}")
     _fish(problems, fish, GAME_WATERLINE)
 
 
