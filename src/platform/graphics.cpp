@@ -100,6 +100,7 @@ void GraphicsDevice::ClearScreen() {
 
 void GraphicsDevice::RequireOpen() {
   if (open) return;
+  StartNewLine();  // the file notice before it ends without a line break
   WriteLine("BGI Error: Graphics not initialized (use InitGraph)");
   if (!openFailure.empty()) std::fprintf(stderr, "%s\n", openFailure.c_str());
   EndProgram(1);

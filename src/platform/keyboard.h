@@ -21,7 +21,9 @@ inline constexpr std::uint16_t keyAlt = 0x38;
 // True while the key with that make code is held. Written only by KeyEvent.
 extern std::array<std::atomic<std::uint8_t>, 128> KeyTable;
 
-inline bool KeyHeld(std::uint16_t code) { return KeyTable[code & 0x7F].load() != 0; }
+inline bool KeyHeld(std::uint16_t code) {
+  return KeyTable[code & 0x7F].load() != 0;
+}
 
 // Shared by the diver's Space and Alt actions: one action per press.
 extern std::uint8_t keyLatch;

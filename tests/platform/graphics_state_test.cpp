@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/graphics_probe.h"
 #include "support/fresh_program.h"
@@ -134,6 +135,17 @@ TEST(FailedOpen, FirstDrawingOperationReportsAndEndsWithStatusOne) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "no display\n");
     EXPECT_EQ(status, 1);
   }
+}
+
+TEST(FailedOpen, ReportStartsOnItsOwnLine) {
+  ProgramWithoutScreen();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Write("subor vytvoreny....");
+  EXPECT_THROW(graph.SetGraphMode(2), ProgramExit);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "subor vytvoreny....\nBGI Error: Graphics not initialized (use InitGraph)\n");
+  testing::internal::GetCapturedStderr();
 }
 
 TEST(FailedOpen, ShutdownCallsDoNotEndTheProgram) {
