@@ -2,10 +2,12 @@
 #include "platform/backend.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 Backend* activeBackend = nullptr;
-}
+std::function<void()> saveNow;
+}  // namespace
 
 void UseBackend(Backend& backend) {
   activeBackend = &backend;
@@ -14,6 +16,14 @@ void UseBackend(Backend& backend) {
 Backend& ActiveBackend() {
   if (activeBackend == nullptr) std::abort();  // main always sets one first
   return *activeBackend;
+}
+
+void RegisterSaveNow(std::function<void()> save) {
+  saveNow = std::move(save);
+}
+
+void SaveNow() {
+  if (saveNow) saveNow();
 }
 
 void EndProgram(int status) {

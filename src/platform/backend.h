@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class Backend {
@@ -31,6 +32,12 @@ class Backend {
 // The backend in use; set once by the program's main before anything runs.
 void UseBackend(Backend& backend);
 Backend& ActiveBackend();
+
+// What must reach storage at once when the program may be stopped without
+// its shutdown, as when a browser tab closes: the shell registers it (an
+// empty function takes it back), a backend calls SaveNow. Says nothing.
+void RegisterSaveNow(std::function<void()> save);
+void SaveNow();
 
 // Ends the program with an exit status from anywhere below main, which
 // catches it: graphics failures, file errors, a replay past its script.

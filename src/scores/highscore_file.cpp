@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "scores/highscores.h"
+#include "scores/quiet_save.h"
 
 namespace {
 
@@ -126,4 +127,8 @@ void SaveHighScores() {
   const int number = ReplaceFile();
   if (number != 0) RunTimeError(number, "SaveHighScores");
   Write("subor vytvoreny....");
+}
+
+int SaveHighScoresQuietly() {
+  return ReplaceFile();
 }

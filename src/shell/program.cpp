@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
+#include "scores/quiet_save.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ void StartUp() {
   WriteLine("VEXA v 0.53");
   TextColor(7);
   LoadHighScores();
+  // From here on a score the name entry takes must survive a sudden end.
+  RegisterSaveNow([] { SaveHighScoresQuietly(); });
   graph.InitGraph();  // not tested: a failed open ends the first drawing
   graph.SetGraphMode(2);
   graph.SetBkColor(1);
@@ -27,6 +30,7 @@ void ShutDown() {
   graph.CloseGraph();
   graph.RestoreCrtMode();
   SaveHighScores();
+  RegisterSaveNow({});
 }
 
 }  // namespace
