@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/png.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -31,12 +30,6 @@ long ListLength(const std::string& line, const std::string& name) {
     if (line[at] == ']' && --depth == 0) break;
   }
   return count;
-}
-
-RgbImage Shot(const ReplayRun& run, const std::string& name) {
-  RgbImage image;
-  EXPECT_TRUE(ReadPng(run.directory + "/" + name + ".png", image)) << name;
-  return image;
 }
 
 }  // namespace
@@ -91,10 +84,10 @@ TEST(GameRun, LosingBothLivesEndsAtTheGameOverBox) {
   ASSERT_EQ(saved.size(), 390u);
   EXPECT_EQ(saved.substr(130, 11), std::string("\x0aMr. Bezmen", 11));
 
-  const RgbImage start = Shot(run, "level-start");
-  const RgbImage lost = Shot(run, "lost-life");
-  const RgbImage over = Shot(run, "game-over");
-  const RgbImage name = Shot(run, "name-entry");
+  const RgbImage start = run.ReadShot("level-start");
+  const RgbImage lost = run.ReadShot("lost-life");
+  const RgbImage over = run.ReadShot("game-over");
+  const RgbImage name = run.ReadShot("name-entry");
   ASSERT_EQ(start.width, 640);
   EXPECT_EQ(start.At(320, 100), 0xFFFFFFu);  // the surface line
   EXPECT_EQ(start.At(5, 300), 0x0000AAu);    // blue water left of the obstacles
@@ -111,8 +104,8 @@ TEST(GameRun, QuittingFromThePauseBoxShowsNoEndBox) {
       "750 up Enter\n900 shot after-quit\n1000 down Enter\n1050 up Enter\n" +
       LeaveThroughKoniec(1500));
   ASSERT_EQ(run.status, 0) << run.errors;
-  const RgbImage pause = Shot(run, "pause");
-  const RgbImage quit = Shot(run, "after-quit");
+  const RgbImage pause = run.ReadShot("pause");
+  const RgbImage quit = run.ReadShot("after-quit");
   EXPECT_EQ(pause.At(220, 1), 0x5555FFu);  // the pause box, light blue
   EXPECT_EQ(pause.At(418, 29), 0x5555FFu);
   EXPECT_EQ(quit.At(172, 73), 0x5555FFu);  // straight to the name dialog

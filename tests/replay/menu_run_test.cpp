@@ -13,12 +13,6 @@ constexpr std::uint32_t white = 0xFFFFFF, yellow = 0xFFFF55, brown = 0xAA5500, g
                         grey = 0xAAAAAA;
 constexpr int cy = 239;
 
-RgbImage Shot(const ReplayRun& run, const std::string& name) {
-  RgbImage image;
-  EXPECT_TRUE(ReadPng(run.directory + "/" + name + ".png", image)) << name;
-  return image;
-}
-
 bool Shows(const RgbImage& shot, int x, int y, std::uint8_t horizontal, const char* text,
            std::uint32_t rgb) {
   return ShotShowsText(shot, x, y, horizontal, 1, text, rgb);
@@ -38,7 +32,7 @@ TEST(MenuRun, EverySettingReachesTheGame) {
       "2250 up Enter\n2600 down Down\n3000 up Down\n3200 down Enter\n3250 up Enter\n");
   ASSERT_EQ(run.status, 0) << run.errors;
 
-  const RgbImage settings = Shot(run, "settings");
+  const RgbImage settings = run.ReadShot("settings");
   EXPECT_TRUE(Shows(settings, 20, cy - 55, 0, "NOVA GAMESA", brown));
   EXPECT_TRUE(Shows(settings, 20, cy - 40, 0, "OBTIAZOST        :LAHKA", yellow));
   EXPECT_TRUE(Shows(settings, 20, cy - 30, 0, "VIDNO ZA PREKAZKY:ANO", yellow));
@@ -62,7 +56,7 @@ TEST(MenuRun, EverySettingReachesTheGame) {
   EXPECT_GT(gameFrames, 20);
 
   // The hide option is off: fish are drawn even where they do not see the diver.
-  const RgbImage game = Shot(run, "game");
+  const RgbImage game = run.ReadShot("game");
   EXPECT_GT(CountColour(game, 0, 101, 639, 479, white), 0);
 
   // The score went to the easy table.
@@ -86,13 +80,13 @@ TEST(MenuRun, ViewersPageAndShowTheirTexts) {
       "3330 up Enter\n");
   ASSERT_EQ(run.status, 0) << run.errors;
 
-  const RgbImage menu = Shot(run, "menu");
+  const RgbImage menu = run.ReadShot("menu");
   EXPECT_TRUE(Shows(menu, 20, cy - 70, 0, "MENU", white));
   EXPECT_TRUE(Shows(menu, 20, cy - 40, 0, "OBTIAZOST        :NORMALNA", yellow));
   EXPECT_TRUE(Shows(menu, 20, cy - 10, 0, "RYCHLOST HRY     :90%", yellow));
   EXPECT_TRUE(Shows(menu, 20, cy + 25, 0, "KONIEC", yellow));
 
-  const RgbImage normalna = Shot(run, "normalna");
+  const RgbImage normalna = run.ReadShot("normalna");
   EXPECT_TRUE(Shows(normalna, 20, cy - 70, 0, "HIGHSCORE", white));
   EXPECT_TRUE(Shows(normalna, 220, cy - 80, 2, "obtiaznost:", grey));
   EXPECT_TRUE(Shows(normalna, 220, cy - 70, 2, "NORMALNA", green));
@@ -104,16 +98,16 @@ TEST(MenuRun, ViewersPageAndShowTheirTexts) {
   }
 
   // The viewer never wraps: no hint beyond TAZKA, none before LAHKA.
-  const RgbImage tazka = Shot(run, "tazka");
+  const RgbImage tazka = run.ReadShot("tazka");
   EXPECT_TRUE(Shows(tazka, 220, cy - 70, 2, "TAZKA", green));
   EXPECT_TRUE(Shows(tazka, 20, cy + 90, 0, "<-NORMALNA", green));
   EXPECT_EQ(CountColour(tazka, 150, cy + 86, 229, cy + 94, green), 0);
-  const RgbImage lahka = Shot(run, "lahka");
+  const RgbImage lahka = run.ReadShot("lahka");
   EXPECT_TRUE(Shows(lahka, 220, cy - 70, 2, "LAHKA", green));
   EXPECT_TRUE(Shows(lahka, 220, cy + 90, 2, "NORMALNA->", green));
   EXPECT_EQ(CountColour(lahka, 11, cy + 86, 60, cy + 94, green), 0);
 
-  const RgbImage help1 = Shot(run, "help1");
+  const RgbImage help1 = run.ReadShot("help1");
   EXPECT_TRUE(Shows(help1, 20, cy - 90, 0, "NAVOD 1/29", white));
   EXPECT_TRUE(Shows(help1, 20, cy - 70, 0, "Tak jedna sa o pocitacovu", green));
   EXPECT_TRUE(Shows(help1, 20, cy - 70 + 8 * 14, 0, "aktivovanim zbrane pomocou", green));
@@ -121,7 +115,7 @@ TEST(MenuRun, ViewersPageAndShowTheirTexts) {
   EXPECT_TRUE(Shows(help1, 190, cy + 90, 0, "dole", grey));
   EXPECT_EQ(CountColour(help1, 11, cy + 86, 60, cy + 94, grey), 0);  // no "hore"
 
-  const RgbImage help2 = Shot(run, "help2");
+  const RgbImage help2 = run.ReadShot("help2");
   EXPECT_TRUE(Shows(help2, 20, cy - 90, 0, "NAVOD 16/29", white));
   EXPECT_TRUE(Shows(help2, 20, cy - 70, 0, "klavesy ALT, ale musi", green));
   EXPECT_TRUE(Shows(help2, 20, cy - 70 + 8 * 13, 0, "prajem vela stastia v hre", green));
@@ -131,6 +125,6 @@ TEST(MenuRun, ViewersPageAndShowTheirTexts) {
   EXPECT_EQ(CountColour(help2, 11, cy - 70 + 8 * 9 - 3, 229, cy - 70 + 8 * 9 + 3, green), 0);
 
   // Enter did nothing in the pager; Down then Up came back to page 1.
-  const RgbImage again = Shot(run, "help1again");
+  const RgbImage again = run.ReadShot("help1again");
   EXPECT_TRUE(Shows(again, 20, cy - 90, 0, "NAVOD 1/29", white));
 }

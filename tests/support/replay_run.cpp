@@ -1,6 +1,7 @@
 // Runs vexa-replay as a separate process, and compares trace lines.
 #include "support/replay_run.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -53,6 +54,16 @@ std::string ReadWholeFile(const std::string& path) {
 
 std::string ReplayRun::ReadFile(const std::string& name) const {
   return ReadWholeFile(directory + "/" + name);
+}
+
+RgbImage ReplayRun::ReadShot(const std::string& name) const {
+  RgbImage image;
+  if (!ReadPng(directory + "/" + name + ".png", image) || image.width != 640 ||
+      image.height != 480) {
+    ADD_FAILURE() << "no 640 x 480 shot " << name;
+    image = RgbImage{640, 480, std::vector<std::uint32_t>(640 * 480)};
+  }
+  return image;
 }
 
 ReplayRun RunReplay(const std::string& script,

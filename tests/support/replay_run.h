@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/png.h"
+
 struct ReplayRun {
   int status = -1;
   std::string console;             // standard output
@@ -14,6 +16,7 @@ struct ReplayRun {
   std::string directory;           // where it ran: vexa.dat and shots are here
 
   std::string ReadFile(const std::string& name) const;  // empty when missing
+  RgbImage ReadShot(const std::string& name) const;     // the shot NAME.png
 };
 
 // Writes the script into a new temporary directory, lets prepare lay out
