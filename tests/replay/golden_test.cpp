@@ -1,28 +1,30 @@
-// Whole scripted runs against outputs worked out independently: exit status,
-// console, the saved high scores and the trace of every frame.
+// Whole scripted runs against known outputs: exit status, console, the saved
+// high scores and the trace of every frame. The golden runs were worked out
+// independently; the pinned ones are our own, kept against regressions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/replay_run.h"
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/golden/" + name);
-}
+class KnownRun : public testing::TestWithParam<std::string> {
+ protected:
+  std::string Fixture(const std::string& suffix) const {
+    return ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/" + GetParam() + suffix);
+  }
+};
 
-class GoldenRun : public testing::TestWithParam<std::string> {};
+TEST_P(KnownRun, MatchesEveryOutput) {
+  const ReplayRun run = RunReplay(Fixture(".txt"));
 
-TEST_P(GoldenRun, MatchesEveryOutput) {
-  const std::string name = GetParam();
-  const ReplayRun run = RunReplay(Fixture(name + ".txt"));
+  EXPECT_EQ(run.status, std::stoi(Fixture(".exit")));
+  EXPECT_EQ(run.console, Fixture(".console.txt"));
+  EXPECT_EQ(run.ReadFile("vexa.dat"), Fixture(".vexa.dat"));
 
-  EXPECT_EQ(run.status, std::stoi(Fixture(name + ".exit")));
-  EXPECT_EQ(run.console, Fixture(name + ".console.txt"));
-  EXPECT_EQ(run.ReadFile("vexa.dat"), Fixture(name + ".vexa.dat"));
-
-  std::istringstream expected(Fixture(name + ".trace.jsonl"));
+  std::istringstream expected(Fixture(".trace.jsonl"));
   std::size_t lineNumber = 0;
   for (std::string want; std::getline(expected, want); ++lineNumber) {
     ASSERT_LT(lineNumber, run.trace.size()) << "the trace ends early";
@@ -33,6 +35,13 @@ TEST_P(GoldenRun, MatchesEveryOutput) {
   EXPECT_EQ(run.trace.size(), lineNumber) << "the trace goes on too long";
 }
 
-INSTANTIATE_TEST_SUITE_P(Replay, GoldenRun, testing::Values("first-level", "menu-tour"));
+INSTANTIATE_TEST_SUITE_P(Replay, KnownRun,
+                         testing::Values("golden/first-level", "golden/menu-tour", "pinned/hunted"),
+                         [](const testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;
+                           name.replace(name.find('/'), 1, "_");
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name;
+                         });
 
 }  // namespace
