@@ -1,0 +1,94 @@
+// Showing frames on the page, the waits of Delay and the key loops, and the
+// page's key events as keyboard interrupts.
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "platform/palette.h"
+#include "platform/web/web_page.h"
+
+namespace {
+
+// A wait pass lets about this much pass, yielding to the page on the way.
+constexpr double waitPassMs = 1.0;
+
+// 0xRRGGBB as the bytes R, G, B, A of a little-endian word.
+std::uint32_t CanvasWord(std::uint32_t rgb) {
+  const std::uint32_t r = (rgb >> 16) & 0xFF;
+  const std::uint32_t g = (rgb >> 8) & 0xFF;
+  const std::uint32_t b = rgb & 0xFF;
+  return 0xFF000000u | (b << 16) | (g << 8) | r;
+}
+
+}  // namespace
+
+WebBackend::WebBackend() : startMs(emscripten_get_now()) {}
+
+bool WebBackend::OpenScreen(std::string& failure) {
+  open = VexaPageOpen(reinterpret_cast<std::uint8_t*>(rgba.data()));
+  if (!open) failure = "the page has no canvas";
+  shownBkColor = -1;
+  return open;
+}
+
+void WebBackend::CloseScreen() {
+  if (open) VexaPageClose();
+  open = false;
+}
+
+std::uint32_t WebBackend::NowMs() {
+  return static_cast<std::uint32_t>(emscripten_get_now() - startMs);
+}
+
+void WebBackend::SleepUntil(std::uint32_t ms) {
+  Present();
+  VexaPageSleepUntil(startMs + ms, true);
+  TakeKeys(KeyBudget::all);
+}
+
+void WebBackend::WaitPass() {
+  TakeKeys(KeyBudget::one);
+  Present();
+  VexaPageSleepUntil(emscripten_get_now() + waitPassMs, false);
+}
+
+// Key events one at a time in a wait loop, as interrupts come between the
+// program's polls: a fast typist's characters never pile up and drop.
+void WebBackend::TakeKeys(KeyBudget budget) {
+  for (;;) {
+    char chars[8];
+    const int taken = VexaPageTakeKey(chars);
+    if (taken < 0) return;
+    const int scanByte = taken & 0xFF;
+    if (scanByte == 0) {
+      ReleaseAllKeys();  // the releases will go to another window
+      continue;
+    }
+    const auto count = static_cast<std::size_t>(taken >> 8);
+    KeyEvent(static_cast<std::uint8_t>(scanByte), std::string_view(chars, count));
+    if (budget == KeyBudget::one) return;
+  }
+}
+
+void WebBackend::Present() {
+  if (!open) return;
+  const DirtyRows dirty = graph.TakeDirtyRows();
+  const std::uint8_t bkColor = graph.BkColor();
+  int first = dirty.first;
+  int last = dirty.last;
+  if (bkColor != shownBkColor) {
+    first = 0;
+    last = screenHeight - 1;
+  } else if (dirty.Empty()) {
+    return;  // nothing new: a waiting program costs next to nothing
+  }
+  const Framebuffer& pixels = graph.Pixels();
+  for (int i = first * screenWidth; i < (last + 1) * screenWidth; ++i) {
+    rgba[static_cast<std::size_t>(i)] = CanvasWord(ShownColour(pixels[i], bkColor));
+  }
+  shownBkColor = bkColor;
+  VexaPageShow(first, last);
+}

@@ -1,0 +1,34 @@
+// The game in a browser page: the framebuffer on a canvas in the palette,
+// the page's clock, key events from the page, and waits that yield to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+
+class WebBackend : public Backend {
+ public:
+  WebBackend();
+
+  bool OpenScreen(std::string& failure) override;
+  void CloseScreen() override;
+  std::uint32_t NowMs() override;
+  void SleepUntil(std::uint32_t ms) override;
+  void WaitPass() override;
+  bool ConsoleInColour() override { return true; }
+
+ private:
+  enum class KeyBudget { one, all };
+
+  void TakeKeys(KeyBudget budget);
+  void Present();
+
+  double startMs;  // the page's clock when the program started
+  bool open = false;
+  int shownBkColor = -1;  // -1: the canvas holds nothing yet
+  // RGBA bytes, as the canvas's ImageData reads them.
+  std::array<std::uint32_t, screenWidth * screenHeight> rgba{};
+};

@@ -1,0 +1,36 @@
+// The JavaScript behind web_page.h; the objects it calls come from web/glue.
+#include "platform/web/web_page.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(bool, VexaPageOpen, (std::uint8_t* rgba), {
+  return VexaScreen.open(rgba);
+});
+
+EM_JS(void, VexaPageClose, (), {
+  VexaScreen.close();
+});
+
+EM_JS(void, VexaPageShow, (int first, int last), {
+  VexaScreen.show(first, last);
+});
+
+EM_JS(int, VexaPageTakeKey, (char* chars), {
+  return VexaKeys.take(chars);
+});
+
+// An async import is known to other files only by a name of its own, so
+// the backend reaches it through VexaPageSleepUntil below.
+EM_ASYNC_JS(void, VexaPageSleep, (double pageMs, bool frame), {
+  await VexaPace.sleepUntil(pageMs, frame);
+});
+
+EM_JS(void, VexaPageEnded, (int status), {
+  VexaRun.ended(status);
+});
+// clang-format on
+
+void VexaPageSleepUntil(double pageMs, bool frame) {
+  VexaPageSleep(pageMs, frame);
+}

@@ -1,0 +1,22 @@
+// The page's side of the web backend: canvas, key queue, clock and storage,
+// written in JavaScript (web_page.cpp) and called from the backend.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Wraps the 640 x 480 RGBA picture at rgba in the canvas; false without one.
+bool VexaPageOpen(std::uint8_t* rgba);
+void VexaPageClose();
+// Puts rows first..last of the picture on the canvas.
+void VexaPageShow(int first, int last);
+// The oldest waiting key event: its scan byte, or -1 when none waits, or 0
+// when the page lost the keyboard. Its characters (at most 7) go to chars,
+// ended by a count in the return value's bits 8 and up.
+int VexaPageTakeKey(char* chars);
+// Yields to the browser until the page's clock reaches the time, at least
+// once; frame marks the sleep of a Delay for the page's pace figures.
+void VexaPageSleepUntil(double pageMs, bool frame);
+// The program has ended with this exit status.
+void VexaPageEnded(int status);
+}
