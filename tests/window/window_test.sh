@@ -1,68 +1,11 @@
 #!/usr/bin/env bash
 # vexa in a real window under Xvfb: the blue screen shows, and closing the
 # window, SIGTERM and Ctrl+C all leave the normal way with the scores saved.
-# Usage: bash window_test.sh path/to/vexa
+# Usage: bash window_test.sh path/to/vexa [path/to/vexa-replay]
 set -euo pipefail
 
 vexa=$(realpath "$1")
-work=$(mktemp -d)
-xvfb_pid=""
-vexa_pid=""
-
-cleanup() {
-  if [[ -n "$vexa_pid" ]] && kill -0 "$vexa_pid" 2>/dev/null; then kill -KILL "$vexa_pid"; fi
-  if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*/stdout "$work"/*/stderr; do
-    [[ -s "$log" ]] && { echo "--- $log" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-# Starts vexa in a fresh directory and waits for its window; sets run, window.
-start_vexa() {
-  run="$work/$1"
-  mkdir -p "$run"
-  (cd "$run" && exec "$vexa" >stdout 2>stderr) &
-  vexa_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1) ||
-    fail "$1: no window titled VEXA"
-  sleep 1  # a few menu passes, so the screen has been shown
-}
-
-# Waits for vexa to end; checks the exit status, the console and the file.
-expect_normal_exit() {
-  local name=$1 status=0
-  for _ in $(seq 100); do
-    kill -0 "$vexa_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$vexa_pid" 2>/dev/null && fail "$name: vexa still running"
-  wait "$vexa_pid" || status=$?
-  vexa_pid=""
-  [[ $status -eq 0 ]] || fail "$name: exit status $status"
-  grep -qx "VEXA v 0.53" "$run/stdout" || fail "$name: no title line"
-  [[ "$(tail -n1 "$run/stdout")" == "subor vytvoreny...." ]] || fail "$name: last line"
-  [[ -f "$run/vexa.dat" ]] || fail "$name: vexa.dat missing"
-  [[ $(stat -c %s "$run/vexa.dat") -eq 390 ]] || fail "$name: vexa.dat not 390 bytes"
-}
+source "$(dirname "$0")/lib/xvfb.bash"
 
 # Every pixel of the window is a palette colour, and most of them are blue.
 check_blue_window() {

@@ -1,0 +1,130 @@
+# Reads vexa's screenshots (640x480 RGB PNGs in the 16 palette colours) for
+# the window scripts: which menu item is highlighted, and whether the texts
+# of the menu panel match a reference shot from vexa-replay.
+# Usage: screen.py complete PNG | selected PNG | count PNG RRGGBB X0 Y0 X1 Y1
+#        | same-texts PNG REFERENCE [--ranks]
+import struct
+import sys
+import zlib
+
+WIDTH, HEIGHT = 640, 480
+BROWN, GREEN, YELLOW = 0xAA5500, 0x00AA00, 0xFFFF55
+CY = 239
+ITEM_Y = [CY - 55, CY - 40, CY - 30, CY - 20, CY - 10, CY, CY + 10, CY + 25]
+# The panel's inside; obstacles start right of it, so only the white fish
+# swim over its texts.
+PANEL = (11, CY - 89, 229, CY + 91)
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def unfilter(kind, line, prior):
+    if kind == 0:
+        return line
+    out = bytearray(line)
+    for i in range(len(out)):
+        left = out[i - 3] if i >= 3 else 0
+        up = prior[i]
+        if kind == 1:
+            out[i] = (out[i] + left) & 0xFF
+        elif kind == 2:
+            out[i] = (out[i] + up) & 0xFF
+        elif kind == 3:
+            out[i] = (out[i] + (left + up) // 2) & 0xFF
+        else:
+            out[i] = (out[i] + paeth(left, up, prior[i - 3] if i >= 3 else 0)) & 0xFF
+    return out
+
+
+def read_scanlines(path):
+    """The filtered scanlines; raises ValueError for a file not (yet) whole."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or not data.endswith(b"IEND\xaeB`\x82"):
+        raise ValueError("not a whole PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    if header is None or header[:4] != (WIDTH, HEIGHT, 8, 2):
+        raise ValueError(f"not a 640x480 RGB screenshot: {header}")
+    raw = zlib.decompress(idat)
+    if len(raw) != HEIGHT * (WIDTH * 3 + 1):
+        raise ValueError("short image data")
+    return raw
+
+
+def read_png(path):
+    """Rows of 0xRRGGBB values."""
+    raw = read_scanlines(path)
+    stride = WIDTH * 3
+    rows, prior = [], bytes(stride)
+    for y in range(HEIGHT):
+        start = y * (stride + 1)
+        line = unfilter(raw[start], raw[start + 1:start + 1 + stride], prior)
+        rows.append([(line[i] << 16) | (line[i + 1] << 8) | line[i + 2]
+                     for i in range(0, stride, 3)])
+        prior = line
+    return rows
+
+
+def selected(rows):
+    """The item drawn in brown, the highlight, or -1 when none is."""
+    found = [item for item, y in enumerate(ITEM_Y)
+             if any(BROWN in rows[row][20:230] for row in range(y - 4, y + 5))]
+    return found[0] if len(found) == 1 else -1
+
+
+def mask(rows, colours, x0, y0, x1, y1):
+    return {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
+            if rows[y][x] in colours}
+
+
+def same_texts(shot, reference, ranks):
+    a, b = read_png(shot), read_png(reference)
+    colours = (BROWN, GREEN, YELLOW)
+    texts_a, texts_b = mask(a, colours, *PANEL), mask(b, colours, *PANEL)
+    if not texts_b:
+        sys.exit("the reference shows no text in the panel")
+    if texts_a != texts_b:
+        wrong = sorted(texts_a ^ texts_b, key=lambda p: (p[1], p[0]))
+        sys.exit(f"{len(wrong)} text pixels differ from the reference, first at {wrong[:5]}")
+    if ranks:
+        # Rank 1 must hold a new name: its row differs from rank 2's, which
+        # still shows the name a fresh file starts with.
+        first = {(x, y - 195) for x, y in mask(a, (YELLOW,), 20, 195, 150, 203)}
+        second = {(x, y - 205) for x, y in mask(a, (YELLOW,), 20, 205, 150, 213)}
+        if not first or first == second:
+            sys.exit("rank 1 shows the same name as rank 2")
+
+
+def main():
+    command, path = sys.argv[1], sys.argv[2]
+    if command == "complete":
+        try:
+            read_scanlines(path)
+        except (OSError, ValueError, zlib.error):
+            sys.exit(1)
+    elif command == "selected":
+        print(selected(read_png(path)))
+    elif command == "count":
+        x0, y0, x1, y1 = map(int, sys.argv[4:8])
+        print(len(mask(read_png(path), (int(sys.argv[3], 16),), x0, y0, x1, y1)))
+    elif command == "same-texts":
+        same_texts(path, sys.argv[3], "--ranks" in sys.argv[4:])
+    else:
+        sys.exit(f"unknown command {command}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A whole session in the real window under Xvfb, played with xdotool as a
+# player would: difficulty TAZKA, a game quit from the pause box, the name
+# Zuzka entered, the high-score viewer, KONIEC. The panel's texts must match
+# vexa-replay's screenshots of the same session, and vexa.dat its file.
+# Usage: bash session_test.sh path/to/vexa [path/to/vexa-replay]
+set -euo pipefail
+
+vexa=$(realpath "$1")
+replay=$(realpath "${2:-$(dirname "$vexa")/vexa-replay}")
+here=$(dirname "$(realpath "$0")")
+source "$here/lib/xvfb.bash"
+start_watchdog 90
+
+screen() { python3 "$here/lib/screen.py" "$@"; }
+
+# One press of a key, held long enough for a menu pass or a frame to see it.
+press() { xdotool keydown "$1" sleep "${2:-0.1}" keyup "$1"; }
+
+# F12 makes vexa write vexa-0001.png; once whole it becomes shots/NAME.png,
+# so the next shot gets the same free name again.
+shoot() {
+  local png="$run/vexa-0001.png"
+  press F12
+  for _ in $(seq 50); do
+    [[ -f "$png" ]] && screen complete "$png" && break
+    sleep 0.1
+  done
+  screen complete "$png" || fail "no screenshot for $1"
+  mv "$png" "$work/shots/$1.png"
+}
+
+# Shoots until at least MIN pixels of COLOUR lie in the box; the game's
+# screens come up when vexa gets to them, later on a busy machine.
+await_screen() {
+  local what=$1 colour=$2 min=$3 box=("${@:4}")
+  for _ in $(seq 20); do
+    shoot await
+    (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
+    sleep 0.2
+  done
+  fail "$what never showed"
+}
+
+# Up and Down move the highlight once per menu pass while held, so a press
+# moves it by one item or more, or by none when it falls between two passes:
+# look at the highlight after every press, and shorten the press after an
+# overshoot, lengthen it after a miss.
+select_item() {
+  local want=$1 hold=0.04 got before=-1
+  for _ in $(seq 40); do
+    shoot menu
+    got=$(screen selected "$work/shots/menu.png")
+    if ((got < 0)); then  # the menu is not back yet
+      sleep 0.2
+      continue
+    fi
+    ((got == want)) && return 0
+    if ((before >= 0)); then
+      if ((got == before)); then
+        hold=$(python3 -c "print(min(0.2, $hold * 1.5))")
+      elif (((before - want) * (got - want) < 0)); then
+        hold=$(python3 -c "print(max(0.01, $hold * 0.6))")
+      fi
+    fi
+    before=$got
+    if ((got < want)); then press Down "$hold"; else press Up "$hold"; fi
+    sleep 0.1
+  done
+  fail "menu item $want never highlighted (last $got)"
+}
+
+expect_texts() {
+  screen same-texts "$work/shots/$1.png" "$work/reference/$1.png" "${@:2}" ||
+    fail "$1: the panel differs from vexa-replay's"
+}
+
+# The reference: the same session in vexa-replay, with its screenshots.
+mkdir -p "$work/reference" "$work/shots"
+(cd "$work/reference" && "$replay" "$here/session.replay" >stdout 2>stderr) ||
+  fail "vexa-replay failed: $(cat "$work/reference/stderr")"
+
+start_xvfb
+start_vexa session
+xdotool mousemove --window "$window" 100 100
+timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+
+select_item 1
+press Right
+sleep 0.3
+select_item 1
+shoot difficulty
+expect_texts difficulty
+
+select_item 0
+press Return
+await_screen "the game's surface line" FFFFFF 400 0 100 639 100
+press Escape
+await_screen "the pause box" 5555FF 1000 219 0 419 30
+press Return
+await_screen "the name dialog" 5555FF 5000 169 70 469 130
+xdotool type --delay 150 Zuzka
+sleep 0.5
+press Return
+
+select_item 5
+press Return
+await_screen "the high-score viewer" 00AA00 20 20 325 229 335
+shoot viewer
+expect_texts viewer --ranks
+
+press Escape
+sleep 0.3
+select_item 7
+press Return
+expect_normal_exit "the session"
+
+expected=$'VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\nsubor vytvoreny....\n'
+[[ "$(cat "$run/stdout"; echo x)" == "${expected}x" ]] || fail "the console text: $(cat -A "$run/stdout")"
+cmp -s "$run/vexa.dat" "$work/reference/vexa.dat" || fail "vexa.dat differs from vexa-replay's"
+python3 - "$run/vexa.dat" <<'PY' || fail "vexa.dat records"
+import sys
+data = open(sys.argv[1], "rb").read()
+fresh = b"\x04pruk" + bytes(8)
+records = [data[13 * i:13 * (i + 1)] for i in range(30)]
+# TAZKA's rank 1: the name over the old record's name bytes, score 0.
+assert records[20] == b"\x05Zuzka" + bytes(7), records[20]
+others = [i for i, record in enumerate(records) if i != 20 and record != fresh]
+assert not others, f"records {others} changed"
+PY
+
+echo "session test passed"
