@@ -1,0 +1,86 @@
+// The page's first minutes: the console, the menu as the native program
+// draws it, keys that never scroll the page, and the pace of the menu.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {openProfile} from './support/browser.mjs';
+import {holdKey, openPage, panel, waitForMenu} from './support/page.mjs';
+import {agreement, canvasPicture, pngPicture} from './support/pictures.mjs';
+import {freshStartShots} from './support/references.mjs';
+import {servePage} from './support/server.mjs';
+
+let server;
+let profile;
+let page;
+let errors;
+
+before(async () => {
+  server = await servePage(process.env.VEXA_WEB_DIR);
+  profile = await openProfile();
+  ({page, errors} = await openPage(profile.context, server.url));
+  await waitForMenu(page);
+});
+
+after(async () => {
+  await profile?.close();
+  server?.close();
+});
+
+function median(values) {
+  return values[Math.floor(values.length / 2)];
+}
+
+test('a fresh start writes the title and the new file notices in their colours', async () => {
+  const runs = await page.evaluate(() => [...document.querySelectorAll('#console span')].map(
+      (span) => [span.dataset.colour, span.textContent]));
+  assert.deepEqual(runs, [
+    ['15', 'VEXA v 0.53\n'],
+    ['7', 'subor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....'],
+  ]);
+  assert.deepEqual(errors, []);
+});
+
+test('the menu shows the panel and the first background as the native program', async (t) => {
+  const shots = freshStartShots();
+  const expected = await pngPicture(page, shots.menu);
+  const shown = await canvasPicture(page);
+  assert.equal(agreement(shown, expected, panel), 1, 'the panel with its list');
+  // The fish start left of the screen and have not reached the obstacles.
+  assert.ok(agreement(shown, expected, [240, 0, 639, 479]) > 0.99, 'the obstacles');
+  const firstMs = await page.evaluate(() => VexaPace.firstShownMs());
+  t.diagnostic(`first frame ${firstMs.toFixed(0)} ms after navigation`);
+  assert.ok(firstMs > 0 && firstMs < 5000);
+});
+
+test('the canvas is shown at a whole scale with crisp pixels', async () => {
+  const look = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const style = getComputedStyle(canvas);
+    return {rendering: style.imageRendering, width: canvas.getBoundingClientRect().width,
+            ratio: window.devicePixelRatio};
+  });
+  assert.equal(look.rendering, 'pixelated');
+  assert.ok(Number.isInteger(look.width * look.ratio / 640), `${look.width} css pixels`);
+});
+
+test('the game keys never scroll the page', async () => {
+  const room = await page.evaluate(() => document.scrollingElement.scrollHeight - innerHeight);
+  assert.ok(room > 0, 'the page is taller than the window, so it could scroll');
+  for (const key of ['ArrowDown', 'Space', 'PageDown', 'End', 'ArrowDown']) {
+    await holdKey(page, key);
+  }
+  assert.equal(await page.evaluate(() => scrollY), 0);
+  for (let i = 0; i < 3; ++i) await holdKey(page, 'ArrowUp');
+});
+
+test('menu passes keep the window\'s pace: 20 ms and the 10 ms floor', async (t) => {
+  const start = await page.evaluate(() => VexaPace.frameTimes().length);
+  await page.waitForTimeout(5000);
+  const times = (await page.evaluate(() => VexaPace.frameTimes())).slice(start);
+  const periods = times.slice(1).map((time, i) => time - times[i]).sort((a, b) => a - b);
+  assert.ok(periods.length > 120, `${periods.length} passes`);
+  const p99 = periods[Math.floor(periods.length * 0.99)];
+  t.diagnostic(`menu pass median ${median(periods).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms`);
+  assert.ok(median(periods) > 28 && median(periods) < 34, `median ${median(periods)}`);
+  assert.ok(p99 < 80, `p99 ${p99}`);
+});
