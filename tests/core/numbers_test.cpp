@@ -1,9 +1,12 @@
 // Rounding, squared distances, number texts and the random sequence.
+#include "core/numbers.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
-#include "core/numbers.h"
 #include "core/random.h"
 
 TEST(Round, HalvesGoAwayFromZero) {
@@ -13,6 +16,20 @@ TEST(Round, HalvesGoAwayFromZero) {
   };
   for (const Case c : {Case{2.5, 3}, {-2.5, -3}, {2.4999, 2}, {-0.5, -1}, {10.5, 11}, {0.49, 0}}) {
     EXPECT_EQ(Round(c.value), c.expected) << c.value;
+  }
+}
+
+TEST(Round, AgreesWithTheLibraryEverywhere) {
+  std::mt19937_64 gen(1995);
+  std::uniform_real_distribution<double> wide(-5.0e6, 5.0e6);
+  std::uniform_int_distribution<int> whole(-100000, 100000);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = wide(gen);
+    const double half = whole(gen) + 0.5;  // exact halves, both signs
+    const double below = std::nextafter(half, 0.0);
+    for (const double v : {value, half, -half, below, -below}) {
+      ASSERT_EQ(Round(v), static_cast<std::int32_t>(std::round(v))) << v;
+    }
   }
 }
 
