@@ -64,14 +64,18 @@ var VexaKeys = (() => {
   }
 
   function charsFor(entry, key) {
-    const [make, text, ownChar] = entry;
-    const extendedChars = String.fromCharCode(0, make);
-    switch (text) {
-      case own: return String.fromCharCode(ownChar);
+    const extendedChars = String.fromCharCode(0, entry[0]);
+    switch (entry[1]) {
+      case own: return String.fromCharCode(entry[2]);
       case extended: return extendedChars;
       case keypad: return printable(key) || extendedChars;
       default: return printable(key);
     }
+  }
+
+  function push(event) {
+    queue.push(event);
+    VexaPace.keyArrived();
   }
 
   function press(event, released) {
@@ -80,9 +84,9 @@ var VexaKeys = (() => {
     if (kept.has(event.code)) event.preventDefault();
     if (event.repeat) return;  // typematic repeats change nothing
     if (released) {
-      queue.push({scan: entry[0] | 0x80, chars: ''});
+      push({scan: entry[0] | 0x80, chars: ''});
     } else {
-      queue.push({scan: entry[0], chars: charsFor(entry, event.key)});
+      push({scan: entry[0], chars: charsFor(entry, event.key)});
     }
   }
 
@@ -96,8 +100,8 @@ var VexaKeys = (() => {
   function listen() {
     window.addEventListener('keydown', (event) => press(event, false));
     window.addEventListener('keyup', (event) => press(event, true));
-    window.addEventListener('blur', () => queue.push({scan: 0, chars: ''}));
+    window.addEventListener('blur', () => push({scan: 0, chars: ''}));
   }
 
-  return {take, listen, charsFor, table};
+  return {take, listen, waiting: () => queue.length > 0};
 })();

@@ -1,6 +1,7 @@
 // The page's clock for Delay and the wait loops: a message-channel hop
 // gives the browser its turn without the 4 ms floor of nested timers, and a
-// timer sleeps the rest. Also keeps the times of the frames for the figures.
+// timer sleeps the rest; a wait loop's sleep also ends at a key event. Also
+// keeps the times of the frames for the figures.
 var VexaPace = (() => {
   const channel = new MessageChannel();
   const hops = [];
@@ -17,6 +18,12 @@ var VexaPace = (() => {
   const frameTimes = [];
   let firstShownMs = null;
 
+  let wakeForKey = null;
+
+  function keyArrived() {
+    if (wakeForKey) wakeForKey();
+  }
+
   async function sleepUntil(targetMs, frame) {
     if (frame) {
       frameTimes.push(performance.now());
@@ -24,7 +31,16 @@ var VexaPace = (() => {
     }
     await hop();
     const left = targetMs - performance.now();
-    if (left > 0) await new Promise((resolve) => setTimeout(resolve, left));
+    if (left <= 0 || (!frame && VexaKeys.waiting())) return;
+    await new Promise((resolve) => {
+      const timer = setTimeout(resolve, left);
+      if (frame) return;
+      wakeForKey = () => {
+        clearTimeout(timer);
+        resolve();
+      };
+    });
+    wakeForKey = null;
   }
 
   function shown() {
@@ -33,6 +49,7 @@ var VexaPace = (() => {
 
   return {
     sleepUntil,
+    keyArrived,
     shown,
     frameTimes: () => frameTimes.slice(),
     firstShownMs: () => firstShownMs,

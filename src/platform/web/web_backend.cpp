@@ -12,8 +12,9 @@
 
 namespace {
 
-// A wait pass lets about this much pass, yielding to the page on the way.
-constexpr double waitPassMs = 1.0;
+// The longest a wait pass sleeps; a key event ends it at once, so a box
+// answers as fast as with 1 ms passes while its tab stays cool.
+constexpr double waitPassMs = 8.0;
 
 // 0xRRGGBB as the bytes R, G, B, A of a little-endian word.
 std::uint32_t CanvasWord(std::uint32_t rgb) {

@@ -15,7 +15,8 @@ void VexaPageShow(int first, int last);
 // ended by a count in the return value's bits 8 and up.
 int VexaPageTakeKey(char* chars);
 // Yields to the browser until the page's clock reaches the time, at least
-// once; frame marks the sleep of a Delay for the page's pace figures.
+// once. frame: the sleep of a Delay (kept for the page's pace figures);
+// otherwise a wait pass, which also ends when a key event arrives.
 void VexaPageSleepUntil(double pageMs, bool frame);
 // The program has ended with this exit status.
 void VexaPageEnded(int status);

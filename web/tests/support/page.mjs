@@ -3,6 +3,7 @@
 import {brown, canvasPicture, rowsOf, white} from './pictures.mjs';
 
 export const panel = [10, 139, 230, 339];  // the menu panel's frame
+export const listBox = [11, 150, 229, 338];  // the main list inside it
 
 export async function openPage(context, url) {
   const page = await context.newPage();
@@ -42,12 +43,13 @@ export async function holdKey(page, key, ms = 50) {
 
 // The rows of the chosen (brown) item of the main list.
 export async function chosenRows(page) {
-  return rowsOf(await canvasPicture(page), brown, [95, 150, 229, 338]);
+  return rowsOf(await canvasPicture(page), brown, listBox);
 }
 
 // Steps through the main list, a short press at a time, until the chosen
 // item sits on the given rows (a press may move it by one or two).
 export async function chooseItemAt(page, rows) {
+  if (!rows) throw new Error('no item to choose');
   for (let step = 0; step < 30; ++step) {
     const now = await chosenRows(page);
     if (now && now[0] === rows[0]) return;

@@ -1,0 +1,152 @@
+// A whole visit: a game started with Enter, its first frames and pace, the
+// pause box, the name entry, the table kept over a reload and a closed tab,
+// the high-score viewer, and the end through KONIEC.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {openProfile} from './support/browser.mjs';
+import {chooseItemAt, consoleText, holdKey, listBox, openPage, record, storedTable, waitFor,
+        waitForMenu} from './support/page.mjs';
+import {agreement, brown, canvasPicture, countColour, pngPicture, rowsOf, white} from
+    './support/pictures.mjs';
+import {freshStartShots, viewerShots} from './support/references.mjs';
+import {servePage} from './support/server.mjs';
+
+const normal = 2;  // the difficulty a fresh start plays
+let server;
+let profile;
+let page;
+
+before(async () => {
+  server = await servePage(process.env.VEXA_WEB_DIR);
+  profile = await openProfile();
+  ({page} = await openPage(profile.context, server.url));
+  await waitForMenu(page);
+});
+
+after(async () => {
+  await profile?.close();
+  server?.close();
+});
+
+function sorted(values) {
+  return [...values].sort((a, b) => a - b);
+}
+
+// Ticks of the CPU's busy time in the page, per second of wall time.
+async function cpuShare(page, ms) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const busy = async () => (await session.send('Performance.getMetrics')).metrics.find(
+      (metric) => metric.name === 'TaskDuration').value;
+  const before = await busy();
+  const start = Date.now();
+  await page.waitForTimeout(ms);
+  const share = (await busy() - before) / ((Date.now() - start) / 1000);
+  await session.detach();
+  return share;
+}
+
+// The game quit from the pause box, then a name typed into the table.
+async function quitAndEnterName(name) {
+  await holdKey(page, 'Escape');
+  await page.waitForTimeout(200);
+  await holdKey(page, 'Enter');
+  await page.waitForTimeout(300);
+  await page.keyboard.type(name, {delay: 40});
+  await page.waitForTimeout(200);
+  await holdKey(page, 'Enter');
+  await waitForMenu(page);
+}
+
+function findName(table, name) {
+  for (let rank = 1; rank <= 10; ++rank) {
+    if (record(table, normal, rank).name === name) return rank;
+  }
+  return 0;
+}
+
+test('Enter starts a game whose first frame is the level the window deals', async () => {
+  const shots = freshStartShots();
+  await holdKey(page, 'Enter');
+  await waitFor(async () => countColour(await canvasPicture(page), white, [0, 100, 639, 100]) > 500,
+                'the surface line');
+  const shown = await canvasPicture(page);
+  const expected = await pngPicture(page, shots.level);
+  assert.ok(agreement(shown, expected, [400, 0, 639, 40]) > 0.95, 'the level and lives');
+  // Fish, the diver and the pearls move; the hundred obstacles stand.
+  assert.ok(agreement(shown, expected, [0, 125, 639, 479]) > 0.9, 'the obstacles');
+});
+
+test('game frames keep the default speed: 5 ms and the 10 ms floor', async (t) => {
+  const start = await page.evaluate(() => VexaPace.frameTimes().length);
+  await page.waitForTimeout(4500);
+  const times = (await page.evaluate(() => VexaPace.frameTimes())).slice(start);
+  const periods = sorted(times.slice(1).map((time, i) => time - times[i]));
+  assert.ok(periods.length >= 250, `${periods.length} frames`);
+  const median = periods[Math.floor(periods.length / 2)];
+  const p99 = periods[Math.floor(periods.length * 0.99)];
+  t.diagnostic(`game frame median ${median.toFixed(2)} ms, p99 ${p99.toFixed(2)} ms ` +
+               `over ${periods.length} frames`);
+  assert.ok(median > 14 && median < 18, `median ${median}`);
+  assert.ok(p99 < 60, `p99 ${p99}`);
+});
+
+test('a page waiting in the pause box stays cool', async (t) => {
+  await holdKey(page, 'Escape');
+  await page.waitForTimeout(300);
+  const share = await cpuShare(page, 3000);
+  t.diagnostic(`CPU while waiting in the pause box: ${(share * 100).toFixed(1)} %`);
+  assert.ok(share < 0.25, `${share}`);
+  await holdKey(page, 'Escape');  // back to the game
+});
+
+test('a typed name reaches the stored table when the page reloads', async () => {
+  await quitAndEnterName('WEB');
+  await page.reload();
+  await waitForMenu(page);
+  const table = await storedTable(page);
+  assert.equal(table.length, 390);
+  assert.ok(findName(table, 'WEB') > 0, 'WEB in the table of the normal difficulty');
+  assert.ok(!(await consoleText(page)).includes('neexistuje'), 'the stored file was read');
+});
+
+test('the high-score viewer shows the stored rows as the window does', async () => {
+  const table = await storedTable(page);
+  const shots = viewerShots(table);
+  const chosen = rowsOf(await pngPicture(page, shots.chosen), brown, listBox);
+  await chooseItemAt(page, chosen);
+  await holdKey(page, 'Enter');
+  await page.waitForTimeout(300);
+  const shown = await canvasPicture(page);
+  const expected = await pngPicture(page, shots.viewer);
+  const rank = findName(table, 'WEB');
+  const y = 239 - 50 + 10 * rank;
+  assert.ok(agreement(shown, expected, [20, y - 4, 200, y + 3]) > 0.95, `the row of rank ${rank}`);
+  assert.ok(agreement(shown, expected, [11, 140, 229, 338]) > 0.9, 'the whole table');
+  await holdKey(page, 'Escape');
+});
+
+test('a score survives a tab closed without the program\'s shutdown', async () => {
+  await holdKey(page, 'ArrowUp');
+  await chooseItemAt(page, rowsOf(await pngPicture(page, freshStartShots().menu), brown,
+                                  listBox));
+  await holdKey(page, 'Enter');
+  await page.waitForTimeout(500);
+  await quitAndEnterName('TAB');
+  await page.close();
+  ({page} = await openPage(profile.context, server.url));
+  await waitForMenu(page);
+  assert.ok(findName(await storedTable(page), 'TAB') > 0, 'TAB in the stored table');
+});
+
+test('KONIEC ends the program, saves, and the page offers to start again', async () => {
+  await holdKey(page, 'Escape');
+  await holdKey(page, 'Enter');
+  await page.waitForSelector('#ended:not([hidden])');
+  assert.match(await page.textContent('#ended-text'), /has ended\.$/);
+  assert.ok((await consoleText(page)).endsWith('subor vytvoreny....\n'));
+  assert.equal((await storedTable(page)).length, 390);
+  await page.click('#again');
+  await waitForMenu(page);
+});
