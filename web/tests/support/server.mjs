@@ -1,7 +1,7 @@
 // A static server for the built page on 127.0.0.1, on a free port.
 import {createReadStream, existsSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
-import {extname, join, normalize} from 'node:path';
+import {extname, join, normalize, resolve} from 'node:path';
 
 const types = {
   '.html': 'text/html',
@@ -10,7 +10,8 @@ const types = {
   '.wasm': 'application/wasm',
 };
 
-export async function servePage(directory) {
+export async function servePage(folder) {
+  const directory = resolve(folder);
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(directory, path === '/' ? 'index.html' : path);

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the page and runs its tests in Debian's headless Chromium, with
+# reference pictures from the native vexa-replay.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/web.sh --build-only chromium nodejs npm
+cmake --preset default >/dev/null
+cmake --build --preset default --target vexa-replay
+
+cd web
+# playwright-core drives the system's Chromium; it never downloads one.
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+VEXA_REPLAY="$PWD/../build/default/vexa-replay" VEXA_WEB_DIR="$PWD/../build/web/web" \
+  node --test tests/
