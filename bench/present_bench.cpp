@@ -1,41 +1,16 @@
-// Cost of turning the framebuffer into window pixels: the palette lookup the
-// window does for every row it uploads, alone and with a 2x enlargement.
+// Cost of turning a whole frame into window pixels, as the window does for
+// the rows it shows: at 1x, and at 2x into a letterboxed 1400 x 1000 window.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "full_level.h"
 #include "game/level.h"
 #include "platform/graphics.h"
-#include "platform/palette.h"
+#include "platform/sdl/frame_convert.h"
 
 namespace {
-
-constexpr int scaledWidth = 2 * screenWidth;
-
-// The same lookup as the window's upload of a whole frame.
-void ConvertFrame(std::vector<std::uint32_t>& argb) {
-  const Framebuffer& pixels = graph.Pixels();
-  const std::uint8_t bkColor = graph.BkColor();
-  for (std::size_t i = 0; i < argb.size(); ++i) {
-    argb[i] = 0xFF000000u | ShownColour(pixels[i], bkColor);
-  }
-}
-
-// Every pixel doubled across, every row doubled down.
-void ScaleTwice(const std::vector<std::uint32_t>& argb, std::vector<std::uint32_t>& scaled) {
-  for (int y = 0; y < screenHeight; ++y) {
-    const std::uint32_t* from = &argb[static_cast<std::size_t>(y * screenWidth)];
-    std::uint32_t* to = &scaled[static_cast<std::size_t>(2 * y * scaledWidth)];
-    for (int x = 0; x < screenWidth; ++x) {
-      to[2 * x] = from[x];
-      to[2 * x + 1] = from[x];
-    }
-    std::copy(to, to + scaledWidth, to + scaledWidth);
-  }
-}
 
 // A real picture to convert: a dealt level after some frames.
 void DrawSomeFrames() {
@@ -43,28 +18,19 @@ void DrawSomeFrames() {
   for (int i = 0; i < 50; ++i) RunFrame();
 }
 
-void BM_PresentConvert1x(benchmark::State& state) {
+void BM_PresentConvert(benchmark::State& state) {
   DrawSomeFrames();
-  std::vector<std::uint32_t> argb(screenWidth * screenHeight);
+  const int scale = static_cast<int>(state.range(0));
+  // A window wider and taller than the picture, as a resized one is.
+  const int pitch = screenWidth * scale + 120;
+  std::vector<std::uint32_t> window(static_cast<std::size_t>(pitch * (screenHeight * scale + 40)));
+  std::uint32_t* const picture = window.data() + 20 * pitch + 60;
   for (auto _ : state) {
-    ConvertFrame(argb);
-    benchmark::DoNotOptimize(argb.data());
+    ConvertRows(graph.Pixels(), graph.BkColor(), 0, screenHeight - 1, scale, picture, pitch);
+    benchmark::DoNotOptimize(window.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_PresentConvert1x)->Unit(benchmark::kMicrosecond);
-
-void BM_PresentConvert2x(benchmark::State& state) {
-  DrawSomeFrames();
-  std::vector<std::uint32_t> argb(screenWidth * screenHeight);
-  std::vector<std::uint32_t> scaled(4 * argb.size());
-  for (auto _ : state) {
-    ConvertFrame(argb);
-    ScaleTwice(argb, scaled);
-    benchmark::DoNotOptimize(scaled.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PresentConvert2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentConvert)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

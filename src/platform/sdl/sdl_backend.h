@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/frame_convert.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
 union SDL_Event;
@@ -46,20 +46,36 @@ class SdlBackend : public Backend {
   void SaveScreenshot();
 
   // sdl_backend.cpp
-  void PresentIfDue();
-  void UploadRows(int first, int last);
+  void TakeEventsAndPresent(KeyBudget budget, Clock::time_point deadline);
   void ThrowIfQuit();
+
+  // sdl_present.cpp
+  // Shows what changed, unless a present was made less than a refresh ago
+  // or could not be over before the deadline.
+  void PresentIfDue(Clock::time_point deadline);
+  bool LayOutPicture();  // false while there is no surface to draw on
+  void ConvertAndShow(int first, int last);
+  void ReleaseSurfaces();
 
   Clock::time_point start;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  // The window's own pixels, and where they come from when they cannot be
+  // written directly (not 32-bit, or smaller than the picture).
+  SDL_Surface* surface = nullptr;
+  SDL_Surface* shadow = nullptr;
+  int surfaceWidth = 0;
+  int surfaceHeight = 0;
+  int scale = 1;
+  int pictureX = 0;  // the picture's top left corner on the surface
+  int pictureY = 0;
+  PixelColours colours{};
   Clock::duration refreshInterval{};
   Clock::time_point lastPresent{};
+  Clock::duration presentCost{};  // how long a present may take, from the last ones
   Clock::time_point lastPump{};
   static constexpr auto waitPumpInterval = std::chrono::milliseconds(4);
-  int uploadedBkColor = -1;  // -1: the texture holds nothing yet
-  bool repaint = true;       // the window needs the picture again
+  int shownBkColor = -1;  // -1: the surface holds no picture yet
+  bool repaint = true;    // the window needs the picture again
   bool minimised = false;
   // Keys whose press belonged to the window (F11, F12, Alt+Enter): their
   // release does not reach the game either.

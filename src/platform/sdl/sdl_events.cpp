@@ -66,10 +66,6 @@ bool SdlBackend::TakeEvent(const SDL_Event& event) {
     case SDL_QUIT:
       RequestQuit();
       return false;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      uploadedBkColor = -1;
-      return false;
     default:
       return false;  // a TEXTINPUT without its key, the mouse, ...
   }
@@ -125,7 +121,10 @@ void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
       repaint = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      repaint = true;
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      surface = nullptr;  // a new one, to be laid out and drawn in full
       repaint = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -142,6 +141,7 @@ void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
 void SdlBackend::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  surface = nullptr;
   repaint = true;
 }
 

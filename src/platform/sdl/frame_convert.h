@@ -1,0 +1,52 @@
+// Framebuffer rows into 32-bit window pixels, each enlarged to a square of
+// whole pixels: the one step a present spends on the picture itself.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/graphics.h"
+#include "platform/palette.h"
+
+// The 32-bit value a window shows for each of the 16 colours.
+using PixelColours = std::array<std::uint32_t, 16>;
+
+// The palette as opaque 0xAARRGGBB.
+inline PixelColours ArgbColours() {
+  PixelColours colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | palette[i];
+  return colours;
+}
+
+// Rows first..last of the framebuffer, `scale` x `scale` window pixels each,
+// colour 0 shown as bkColor. `picture` is the window pixel where the
+// framebuffer's top left corner goes; row y lands at picture + y * scale *
+// pitchPixels, so only those rows of the window are written.
+inline void ConvertRows(const Framebuffer& pixels, const PixelColours& colours,
+                        std::uint8_t bkColor, int first, int last, int scale,
+                        std::uint32_t* picture, int pitchPixels) {
+  PixelColours shown = colours;
+  shown[0] = colours[bkColor & 15];
+  const auto pitch = static_cast<std::ptrdiff_t>(pitchPixels);
+  const int width = screenWidth * scale;
+  for (int y = first; y <= last; ++y) {
+    const std::uint8_t* from = &pixels[static_cast<std::size_t>(y * screenWidth)];
+    std::uint32_t* to = picture + y * scale * pitch;
+    if (scale == 1) {
+      for (int x = 0; x < screenWidth; ++x) to[x] = shown[from[x] & 15];
+    } else if (scale == 2) {
+      for (int x = 0; x < screenWidth; ++x) to[2 * x] = to[2 * x + 1] = shown[from[x] & 15];
+    } else {
+      for (int x = 0; x < screenWidth; ++x) std::fill_n(to + x * scale, scale, shown[from[x] & 15]);
+    }
+    for (int copy = 1; copy < scale; ++copy) std::copy_n(to, width, to + copy * pitch);
+  }
+}
+
+// The same with the palette as 0xAARRGGBB.
+inline void ConvertRows(const Framebuffer& pixels, std::uint8_t bkColor, int first, int last,
+                        int scale, std::uint32_t* picture, int pitchPixels) {
+  static const PixelColours argb = ArgbColours();
+  ConvertRows(pixels, argb, bkColor, first, last, scale, picture, pitchPixels);
+}
