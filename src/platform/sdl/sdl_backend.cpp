@@ -109,8 +109,10 @@ void SdlBackend::SleepUntil(std::uint32_t ms) {
   // The frame is whole when Delay is called: it is shown first, and a
   // present that falls due later in the sleep is made only if it ends in time.
   const auto target = start + std::chrono::milliseconds(ms);
+  // A frame already late has no time to keep: it is shown all the same.
+  const auto deadline = Clock::now() < target ? target : Clock::time_point::max();
   for (;;) {
-    TakeEventsAndPresent(KeyBudget::all, target);
+    TakeEventsAndPresent(KeyBudget::all, deadline);
     const auto now = Clock::now();
     if (now >= target) return;
     std::this_thread::sleep_until(std::min(target, now + sleepSlice));
