@@ -30,11 +30,14 @@ shoot() {
   mv "$png" "$work/shots/$1.png"
 }
 
-# Shoots until at least MIN pixels of COLOUR lie in the box; the game's
-# screens come up when vexa gets to them, later on a busy machine.
-await_screen() {
-  local what=$1 colour=$2 min=$3 box=("${@:4}")
-  for _ in $(seq 20); do
+# Presses KEY, then shoots until at least MIN pixels of COLOUR lie in the
+# box; the screens come up when vexa gets to them, later on a busy machine.
+# A press that vexa never saw (it slept through both events) is repeated
+# once the screen has stayed unchanged for a few seconds.
+press_until() {
+  local key=$1 what=$2 colour=$3 min=$4 box=("${@:5}") shot
+  for shot in $(seq 24); do
+    ((shot % 8 == 1)) && press "$key"
     shoot await
     (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
     sleep 0.2
@@ -86,26 +89,26 @@ xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
 select_item 1
-press Right
-sleep 0.3
-select_item 1
-shoot difficulty
+for _ in 1 2 3; do  # NORMALNA -> TAZKA; the latch lets one press step once
+  press Right
+  sleep 0.3
+  select_item 1
+  shoot difficulty
+  screen same-texts "$work/shots/difficulty.png" "$work/reference/difficulty.png" >/dev/null 2>&1 &&
+    break
+done
 expect_texts difficulty
 
 select_item 0
-press Return
-await_screen "the game's surface line" FFFFFF 400 0 100 639 100
-press Escape
-await_screen "the pause box" 5555FF 1000 219 0 419 30
-press Return
-await_screen "the name dialog" 5555FF 5000 169 70 469 130
+press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
+press_until Escape "the pause box" 5555FF 1000 219 0 419 30
+press_until Return "the name dialog" 5555FF 5000 169 70 469 130
 xdotool type --delay 150 Zuzka
 sleep 0.5
 press Return
 
 select_item 5
-press Return
-await_screen "the high-score viewer" 00AA00 20 20 325 229 335
+press_until Return "the high-score viewer" 00AA00 20 20 325 229 335
 shoot viewer
 expect_texts viewer --ranks
 
@@ -117,6 +120,7 @@ expect_normal_exit "the session"
 
 expected=$'VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\nsubor vytvoreny....\n'
 [[ "$(cat "$run/stdout"; echo x)" == "${expected}x" ]] || fail "the console text: $(cat -A "$run/stdout")"
+[[ ! -s "$run/stderr" ]] || fail "vexa wrote to standard error"
 cmp -s "$run/vexa.dat" "$work/reference/vexa.dat" || fail "vexa.dat differs from vexa-replay's"
 python3 - "$run/vexa.dat" <<'PY' || fail "vexa.dat records"
 import sys
