@@ -95,7 +95,7 @@ void GraphicsDevice::ClearScreen() {
   pixels.fill(0);
   currentX = 0;
   currentY = 0;
-  dirty = DirtyRows{0, screenHeight - 1};
+  MarkAllDirty();
 }
 
 void GraphicsDevice::RequireOpen() {
@@ -109,7 +109,7 @@ void GraphicsDevice::RequireOpen() {
 void GraphicsDevice::SetBkColor(std::uint8_t c) {
   RequireOpen();
   bkColor = c;
-  dirty = DirtyRows{0, screenHeight - 1};  // every pixel of colour 0 changes its look
+  MarkAllDirty();  // every pixel of colour 0 changes its look
 }
 
 void GraphicsDevice::ClearDevice() {
@@ -131,6 +131,12 @@ void GraphicsDevice::SetFillStyle(std::uint8_t pattern, std::uint8_t c) {
 void GraphicsDevice::MarkDirty(int y) {
   dirty.first = std::min(dirty.first, y);
   dirty.last = std::max(dirty.last, y);
+  dirtyRow[y] = true;
+}
+
+void GraphicsDevice::MarkAllDirty() {
+  dirty = DirtyRows{0, screenHeight - 1};
+  dirtyRow.fill(true);
 }
 
 void GraphicsDevice::Plot(int x, int y, std::uint8_t c) {
@@ -290,6 +296,13 @@ void GraphicsDevice::RestoreCrtMode() {
 }
 
 DirtyRows GraphicsDevice::TakeDirtyRows() {
+  DirtyRowFlags rows;
+  return TakeDirtyRows(rows);
+}
+
+DirtyRows GraphicsDevice::TakeDirtyRows(DirtyRowFlags& rows) {
+  rows = dirtyRow;
+  dirtyRow.fill(false);
   const DirtyRows taken = dirty;
   dirty = DirtyRows{};
   return taken;

@@ -25,6 +25,9 @@ struct DirtyRows {
   bool Empty() const { return first > last; }
 };
 
+// One flag per row: written since the last take.
+using DirtyRowFlags = std::array<bool, screenHeight>;
+
 class GraphicsDevice {
  public:
   // Opens the screen through the backend; its outcome is not tested by the
@@ -57,6 +60,8 @@ class GraphicsDevice {
   const Framebuffer& Pixels() const { return pixels; }
   std::uint8_t BkColor() const { return bkColor; }
   DirtyRows TakeDirtyRows();
+  // The same, and which rows of the range were written themselves.
+  DirtyRows TakeDirtyRows(DirtyRowFlags& rows);
 
  private:
   void RequireOpen();
@@ -66,6 +71,7 @@ class GraphicsDevice {
   void Span(int x1, int x2, int y, std::uint8_t colour);  // clipped, x1 <= x2
   void FillSpan(int x1, int x2, int y);                   // in the fill style
   void MarkDirty(int y);
+  void MarkAllDirty();
   // In int, so that figures reaching past the 16-bit range never wrap.
   void DrawLine(int x1, int y1, int x2, int y2);
   void DrawEllipseOutline(int cx, int cy, int xRadius, int yRadius);
@@ -82,6 +88,7 @@ class GraphicsDevice {
   int currentX = 0;
   int currentY = 0;
   DirtyRows dirty;
+  DirtyRowFlags dirtyRow{};
 };
 
 extern GraphicsDevice graph;

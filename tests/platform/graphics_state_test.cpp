@@ -2,8 +2,10 @@
 // the failure of a screen that did not open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -83,6 +85,43 @@ TEST(DirtyRows, CoverTheRowsWrittenSinceTheLastTake) {
     EXPECT_EQ(dirty.first, c.first);
     EXPECT_EQ(dirty.last, c.last);
     EXPECT_TRUE(graph.TakeDirtyRows().Empty());  // taking clears them
+  }
+}
+
+TEST(DirtyRows, FlagOnlyTheRowsWrittenThemselves) {
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<int> rows;  // empty: every row
+  };
+  const Case cases[] = {
+      {"two short lines",
+       [] {
+         graph.Line(0, 12, 3, 12);
+         graph.Line(600, 30, 639, 31);
+       },
+       {12, 30, 31}},
+      {"clipped bar", [] { graph.Bar(10, 478, 20, 900); }, {478, 479}},
+      {"cleared screen", [] { graph.ClearDevice(); }, {}},
+      {"background colour", [] { graph.SetBkColor(2); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshProgram();
+    graph.TakeDirtyRows();
+    c.draw();
+    DirtyRowFlags flags{};
+    const DirtyRows dirty = graph.TakeDirtyRows(flags);
+    for (int y = 0; y < screenHeight; ++y) {
+      const bool listed =
+          c.rows.empty() || std::find(c.rows.begin(), c.rows.end(), y) != c.rows.end();
+      EXPECT_EQ(flags[y], listed) << "row " << y;
+    }
+    EXPECT_EQ(dirty.first, c.rows.empty() ? 0 : c.rows.front());
+    EXPECT_EQ(dirty.last, c.rows.empty() ? screenHeight - 1 : c.rows.back());
+    graph.TakeDirtyRows();  // the plain take clears the flags too
+    graph.TakeDirtyRows(flags);
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 0);
   }
 }
 

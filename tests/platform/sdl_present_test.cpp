@@ -94,6 +94,21 @@ TEST_F(SdlPresentTest, ANewBackgroundColourShowsEverywhereAtOnce) {
   EXPECT_EQ(Shown(5, 5), palette[14]);
 }
 
+TEST_F(SdlPresentTest, OnlyTheRowsWrittenAreDrawnAgain) {
+  ShowFrame();
+  // A mark of our own on the window, in a row the game leaves alone.
+  SDL_Surface* const surface = SDL_GetWindowSurface(window);
+  SDL_Rect mark{300, 100, 4, 1};
+  SDL_FillRect(surface, &mark, SDL_MapRGB(surface->format, 0xAA, 0x00, 0xAA));
+  graph.SetColor(14);
+  graph.Line(0, 99, 639, 99);
+  graph.Line(0, 101, 639, 101);
+  ShowFrame();
+  EXPECT_EQ(Shown(300, 99), palette[14]);
+  EXPECT_EQ(Shown(300, 100), palette[5]);
+  EXPECT_EQ(Shown(300, 101), palette[14]);
+}
+
 TEST_F(SdlPresentTest, NothingIsDrawnWhileMinimisedAndAllOfItAfter) {
   ShowFrame();
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);

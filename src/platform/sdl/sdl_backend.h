@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/graphics.h"
 #include "platform/sdl/frame_convert.h"
 
 struct SDL_Window;
@@ -54,7 +55,7 @@ class SdlBackend : public Backend {
   // or could not be over before the deadline.
   void PresentIfDue(Clock::time_point deadline);
   bool LayOutPicture();  // false while there is no surface to draw on
-  void ConvertAndShow(int first, int last);
+  void ShowRows(const DirtyRowFlags& rows);
   void ReleaseSurfaces();
 
   Clock::time_point start;

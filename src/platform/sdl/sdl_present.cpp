@@ -1,8 +1,10 @@
-// Showing whole frames: the changed rows converted straight into the window's
-// pixels at a whole factor, letterboxed, and only those rows sent on.
+// Showing whole frames: the rows written since the last present converted
+// straight into the window's pixels at a whole factor, letterboxed, and only
+// those rows sent on.
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/graphics.h"
 #include "platform/palette.h"
@@ -22,14 +24,14 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
   if (now - lastPresent < refreshInterval) return;
   if (deadline - now < presentCost + presentMargin) return;  // shown early in the next sleep
   if (!LayOutPicture()) return;
-  const DirtyRows dirty = graph.TakeDirtyRows();
+  DirtyRowFlags rows{};
+  const DirtyRows dirty = graph.TakeDirtyRows(rows);
   if (graph.BkColor() != shownBkColor) {
-    ConvertAndShow(0, screenHeight - 1);
-  } else if (!dirty.Empty() || repaint) {
-    ConvertAndShow(dirty.first, dirty.last);
-  } else {
+    rows.fill(true);
+  } else if (dirty.Empty() && !repaint) {
     return;  // nothing new: a waiting program costs next to nothing
   }
+  ShowRows(rows);
   lastPresent = now;
   // The estimate follows a slower present at once and a faster one slowly.
   const auto took = Clock::now() - now;
@@ -68,27 +70,35 @@ bool SdlBackend::LayOutPicture() {
   return true;
 }
 
-void SdlBackend::ConvertAndShow(int first, int last) {
+void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
   SDL_Surface* const target = shadow != nullptr ? shadow : surface;
   const int pitchPixels = target->pitch / 4;
   auto* picture = static_cast<std::uint32_t*>(target->pixels);
   if (shadow == nullptr) picture += pictureY * pitchPixels + pictureX;
-  SDL_Rect changed{pictureX, pictureY + first * scale, screenWidth * scale,
-                   (last - first + 1) * scale};
-  if (first <= last) {
+  const SDL_Rect whole{0, 0, surfaceWidth, surfaceHeight};
+  // Each run of written rows is converted and sent as one rectangle.
+  std::array<SDL_Rect, screenHeight / 2 + 1> changed{};
+  int runs = 0;
+  for (int first = 0; first < screenHeight; ++first) {
+    if (!rows[first]) continue;
+    int last = first;
+    while (last + 1 < screenHeight && rows[last + 1]) ++last;
     ConvertRows(graph.Pixels(), colours, graph.BkColor(), first, last, scale, picture, pitchPixels);
+    SDL_Rect run{pictureX, pictureY + first * scale, screenWidth * scale,
+                 (last - first + 1) * scale};
     if (shadow != nullptr) {
-      SDL_Rect from{0, first * scale, changed.w, changed.h};
-      SDL_Rect to = changed;
+      SDL_Rect from{0, first * scale, run.w, run.h};
+      SDL_Rect to = run;
       SDL_BlitSurface(shadow, &from, surface, &to);
     }
+    if (SDL_IntersectRect(&run, &whole, &run) == SDL_TRUE) changed[runs++] = run;
+    first = last;
   }
   shownBkColor = graph.BkColor();
-  const SDL_Rect whole{0, 0, surfaceWidth, surfaceHeight};
   if (repaint) {
     SDL_UpdateWindowSurface(window);
-  } else if (SDL_IntersectRect(&changed, &whole, &changed) == SDL_TRUE) {
-    SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+  } else if (runs > 0) {
+    SDL_UpdateWindowSurfaceRects(window, changed.data(), runs);
   }
   repaint = false;
 }
