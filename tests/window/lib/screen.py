@@ -64,12 +64,12 @@ def read_scanlines(path):
     return raw
 
 
-def read_png(path):
-    """Rows of 0xRRGGBB values."""
+def read_png(path, last_row):
+    """Rows 0..last_row of 0xRRGGBB values: pure Python is slow, so no more."""
     raw = read_scanlines(path)
     stride = WIDTH * 3
     rows, prior = [], bytes(stride)
-    for y in range(HEIGHT):
+    for y in range(last_row + 1):
         start = y * (stride + 1)
         line = unfilter(raw[start], raw[start + 1:start + 1 + stride], prior)
         rows.append([(line[i] << 16) | (line[i + 1] << 8) | line[i + 2]
@@ -91,7 +91,7 @@ def mask(rows, colours, x0, y0, x1, y1):
 
 
 def same_texts(shot, reference, ranks):
-    a, b = read_png(shot), read_png(reference)
+    a, b = read_png(shot, PANEL[3]), read_png(reference, PANEL[3])
     colours = (BROWN, GREEN, YELLOW)
     texts_a, texts_b = mask(a, colours, *PANEL), mask(b, colours, *PANEL)
     if not texts_b:
@@ -116,10 +116,10 @@ def main():
         except (OSError, ValueError, zlib.error):
             sys.exit(1)
     elif command == "selected":
-        print(selected(read_png(path)))
+        print(selected(read_png(path, ITEM_Y[-1] + 4)))
     elif command == "count":
         x0, y0, x1, y1 = map(int, sys.argv[4:8])
-        print(len(mask(read_png(path), (int(sys.argv[3], 16),), x0, y0, x1, y1)))
+        print(len(mask(read_png(path, y1), (int(sys.argv[3], 16),), x0, y0, x1, y1)))
     elif command == "same-texts":
         same_texts(path, sys.argv[3], "--ranks" in sys.argv[4:])
     else:
