@@ -50,29 +50,17 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::OpenScreen(std::string& failure) {
   // Our own handlers turn the signals into a normal way out.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The window's pixels are ours to write; only the changed rows go to the
-  // display, without a GPU path to redraw the whole window each frame.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    failure = SDL_GetError();
-    return false;
-  }
-  if (!ShowsOnAScreen()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    failure = "no display to open a window on";
-    return false;
-  }
-  SDL_Rect usable{0, 0, screenWidth * defaultScale, screenHeight * defaultScale};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int initialScale = std::min(defaultScale, ScaleFactor(usable.w, usable.h));
-  window = SDL_CreateWindow("VEXA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            screenWidth * initialScale, screenHeight * initialScale,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
+  // The window's pixels are ours to write and only the changed rows go to
+  // the display, with no GPU path redrawing the whole window each frame; a
+  // driver without such pixels of its own lends those of its renderer.
+  for (const char* const throughRenderer : {"0", "1"}) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, throughRenderer);
+    if (!OpenWindow(failure)) return false;
+    if (SDL_GetWindowSurface(window) != nullptr) break;
     failure = Failure(window);
     window = nullptr;
-    return false;
   }
+  if (window == nullptr) return false;
   // Never smaller than one screen, so the factor never drops below 1.
   SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
   SDL_DisplayMode mode{};
@@ -89,6 +77,26 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   windowKeyHeld = {};
   SDL_StartTextInput();
   return true;
+}
+
+bool SdlBackend::OpenWindow(std::string& failure) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    failure = SDL_GetError();
+    return false;
+  }
+  if (!ShowsOnAScreen()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    failure = "no display to open a window on";
+    return false;
+  }
+  SDL_Rect usable{0, 0, screenWidth * defaultScale, screenHeight * defaultScale};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int initialScale = std::min(defaultScale, ScaleFactor(usable.w, usable.h));
+  window = SDL_CreateWindow("VEXA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            screenWidth * initialScale, screenHeight * initialScale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) failure = Failure(window);
+  return window != nullptr;
 }
 
 void SdlBackend::CloseScreen() {

@@ -47,6 +47,7 @@ class SdlBackend : public Backend {
   void SaveScreenshot();
 
   // sdl_backend.cpp
+  bool OpenWindow(std::string& failure);  // false, with the reason, when there is none
   void TakeEventsAndPresent(KeyBudget budget, Clock::time_point deadline);
   void ThrowIfQuit();
 
