@@ -11,7 +11,9 @@ namespace {
 // frames keeps it at full load.
 constexpr int framesPerDeal = 1000;
 
-void BM_RunFrame(benchmark::State& state) {
+// Runs step once per iteration on a level kept at full load.
+template <typename Step>
+void AtFullLoad(benchmark::State& state, Step step) {
   DealFullLevel();
   int frames = 0;
   for (auto _ : state) {
@@ -21,8 +23,12 @@ void BM_RunFrame(benchmark::State& state) {
       frames = 0;
       state.ResumeTiming();
     }
-    RunFrame();
+    step();
   }
+}
+
+void BM_RunFrame(benchmark::State& state) {
+  AtFullLoad(state, RunFrame);
   state.counters["fish"] = world.fishCount;
   state.counters["pearls"] = world.pearlCount;
 }
@@ -30,17 +36,9 @@ BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
 // Fish.Update for every fish of the table, without their drawing.
 void BM_FishUpdate(benchmark::State& state) {
-  DealFullLevel();
-  int frames = 0;
-  for (auto _ : state) {
-    if (++frames == framesPerDeal) {
-      state.PauseTiming();
-      DealFullLevel();
-      frames = 0;
-      state.ResumeTiming();
-    }
+  AtFullLoad(state, [] {
     for (int i = 1; i <= world.fishCount; ++i) world.fishTable[i].Update();
-  }
+  });
   state.counters["perFish"] = benchmark::Counter(
       MaxFish, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need,
-# through sudo when not root. Installs nothing that is already there.
+# Installs the Debian packages the build, the game and the tests need, and
+# any further packages named as arguments, through sudo when not root.
+# Installs nothing that is already there.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev
-  libbenchmark-dev xvfb xdotool x11-apps python3 clang-format)
+  libbenchmark-dev xvfb xdotool x11-apps python3 clang-format "$@")
 
+# A package counts as there when dpkg has it or its command is on PATH (npm
+# comes with some Node.js builds without a package of its own).
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
+    command -v "$package" >/dev/null || missing+=("$package")
 done
 
 if ((${#missing[@]})); then

@@ -3,7 +3,6 @@
 # reference pictures from the native vexa-replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 scripts/web.sh --build-only chromium nodejs npm
 cmake --preset default >/dev/null
 cmake --build --preset default --target vexa-replay

@@ -11,22 +11,7 @@ if [[ "${1:-}" == "--build-only" ]]; then
   shift
 fi
 
-# A package counts as there when dpkg has it or its command is on PATH (npm
-# comes with some Node.js builds without a package of its own).
-packages=(emscripten node-acorn python3 cmake "$@")
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    command -v "$package" >/dev/null || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  sudo_cmd=()
-  ((EUID == 0)) || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/setup.sh emscripten node-acorn "$@"
 
 # The packaged Emscripten cache is prebuilt: keep EM_CACHE unset.
 unset EM_CACHE
