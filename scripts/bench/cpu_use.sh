@@ -3,7 +3,7 @@
 # at the default speed, then 10 s waiting in the pause box, each measured from
 # /proc/PID/stat (user + system ticks) as a percentage of one core.
 # Usage: scripts/bench/cpu_use.sh [path/to/vexa] [seconds]
-# (SDL_RENDER_DRIVER=software compares SDL's own renderer; XVFB_SCREEN=800x600x24
+# (SDL_FRAMEBUFFER_ACCELERATION=1 compares presenting through SDL's renderer; XVFB_SCREEN=800x600x24
 # leaves room only for a window at 1x.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
