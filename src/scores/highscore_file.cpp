@@ -66,16 +66,25 @@ void ReadRecords(int fd) {
   if (::close(fd) != 0) RunTimeError(errno, place);
 }
 
-// The temporary file the save writes before it takes the place of vexa.dat.
-std::string TemporaryName() {
-  return std::string(fileName) + ".tmp-" + std::to_string(::getpid());
+// Creates the temporary file the save writes before it takes the place of
+// vexa.dat. One left behind by an earlier run that had the same process
+// number is not ours to touch: the next name is taken instead.
+int CreateTemporary(std::string& name) {
+  constexpr int attempts = 100;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    name = std::string(fileName) + ".tmp-" + std::to_string(::getpid()) + "-" +
+           std::to_string(attempt);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // Writes the records to the temporary file and puts it in place of vexa.dat;
 // returns 0, or the error number with the temporary file removed.
 int ReplaceFile() {
-  const std::string temporary = TemporaryName();
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  std::string temporary;
+  const int fd = CreateTemporary(temporary);
   if (fd < 0) return errno;
   int number = 0;
   ForEachRecord([fd, &number](HighScoreEntry& entry) {

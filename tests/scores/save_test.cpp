@@ -135,6 +135,19 @@ TEST_F(SaveTest, WriteThatStopsPartWayKeepsTheOldFile) {
   std::signal(SIGXFSZ, previousHandler);
 }
 
+TEST_F(SaveTest, LeftoverTemporaryFileOfAnEarlierRunIsLeftAlone) {
+  // A run that died in its save, under the process number this one has now.
+  const std::string leftover = "vexa.dat.tmp-" + std::to_string(::getpid()) + "-0";
+  const Bytes stale = {1, 2, 3};
+  WriteFile(leftover, stale);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ExitStatusOf(SaveHighScores), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
+  EXPECT_EQ(ReadFile("vexa.dat").size(), 390u);
+  EXPECT_EQ(ReadFile(leftover), stale);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"vexa.dat", leftover}));
+}
+
 TEST_F(SaveTest, SymbolicLinkIsReadThroughAndReplacedNotWrittenThrough) {
   const Bytes target = FileOf([](int k) { return Record(1, "L", static_cast<std::uint16_t>(k)); });
   WriteFile("target.dat", target);
