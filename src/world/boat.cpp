@@ -7,8 +7,8 @@ namespace {
 constexpr std::uint8_t boatColour = 15;
 }  // namespace
 
-// An open outline: the last side stops one pixel short of the start, so the
-// pixel at (X + 15, Y) is never drawn.
+// An open outline: the last side ends at X + 14, two pixels short of the
+// start, so the pixel at (X + 15, Y) is never drawn.
 void Boat::Draw(std::uint8_t colour) const {
   graph.SetColor(colour);
   const int hullX = Round(x);

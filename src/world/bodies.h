@@ -31,7 +31,7 @@ struct Pearl : Body {
 struct Diver : Body {
   std::int16_t oxygen = 0;
   std::int16_t energy = 0;
-  std::int16_t lives = 0;  // never touched by Init
+  std::int16_t lives = 0;    // never touched by Init
   std::uint8_t carried = 0;  // index into pearlTable, 0 = nothing
   std::int16_t weaponCharge = 0;
   bool weaponOn = false;
@@ -40,7 +40,8 @@ struct Diver : Body {
   void Draw(std::uint8_t colour) const;
   void Show() const;
   void Erase() const;
-  void Update();  // the player's step for one frame
+  void Update();     // the player's step for one frame
+  void DropPearl();  // the carried pearl goes on with the diver's velocity
 };
 
 struct Obstacle : Body {

@@ -1,5 +1,5 @@
-// Pushing a body out of another: the direction away from a centre and the
-// halved speed along it, shared by pearls and the diver.
+// What pearls and the diver share when they meet something: the push out of
+// an obstacle along the line from its centre, and the bounce off the bottom.
 #pragma once
 
 #include <cmath>
@@ -26,6 +26,16 @@ inline Direction AwayFrom(const Body& body, const Body& other, std::int32_t d) {
 inline void PlaceAt(Body& body, const Body& other, double distance, const Direction& n) {
   body.x = other.x + distance * n.nx;
   body.y = other.y + distance * n.ny;
+}
+
+// Sunk past the bottom of the screen: back just above it, bouncing up at half
+// the speed and carrying on sideways at half the speed.
+inline void BounceOffBottom(Body& body, int maxY) {
+  if (body.y > maxY) {
+    body.y = maxY - 1;
+    body.vy = -body.vy / 2;
+    body.vx = body.vx / 2;
+  }
 }
 
 // Leaves along the direction at half the speed it had, whatever its heading.

@@ -53,13 +53,6 @@ void Steer(Diver& diver, double a) {
   }
 }
 
-void DropPearl(Diver& diver) {
-  Pearl& pearl = world.pearlTable[diver.carried];
-  pearl.vx = diver.vx;
-  pearl.vy = diver.vy;
-  diver.carried = 0;
-}
-
 // Space and Alt share one latch: one action per press of either.
 void HandPearl(Diver& diver) {
   if (!KeyHeld(keySpace) && !KeyHeld(keyAlt)) keyLatch = 0;
@@ -76,7 +69,7 @@ void HandPearl(Diver& diver) {
   }
   if (KeyHeld(keySpace) && diver.carried != 0 && !keyLatch) {
     keyLatch = 1;
-    DropPearl(diver);
+    diver.DropPearl();
   }
 }
 
@@ -90,7 +83,7 @@ void RunWeapon(Diver& diver) {
   if (KeyHeld(keyAlt) && !diver.weaponOn && diver.weaponCharge >= fullCharge && !keyLatch) {
     diver.weaponOn = true;
     keyLatch = 1;
-    if (diver.carried != 0) DropPearl(diver);
+    if (diver.carried != 0) diver.DropPearl();
   }
   // An empty charge also sets the latch.
   if ((KeyHeld(keyAlt) && !keyLatch && diver.weaponOn) || diver.weaponCharge == 0) {
@@ -101,12 +94,7 @@ void RunWeapon(Diver& diver) {
 
 void KeepOnScreen(Diver& diver) {
   const int maxX = graph.GetMaxX();
-  const int maxY = graph.GetMaxY();
-  if (diver.y > maxY) {
-    diver.y = maxY - 1;
-    diver.vy = -diver.vy / 2;
-    diver.vx = diver.vx / 2;
-  }
+  BounceOffBottom(diver, graph.GetMaxY());
   // Both tests strict: a diver put on the right margin stays there.
   if (diver.x < -wrapMargin) diver.x = maxX + wrapMargin;
   if (diver.x > maxX + wrapMargin) diver.x = -wrapMargin;
@@ -168,6 +156,13 @@ void Diver::Draw(std::uint8_t colour) const {
     graph.Rectangle(static_cast<std::int16_t>(centreX - 2), static_cast<std::int16_t>(centreY - 2),
                     static_cast<std::int16_t>(centreX + 2), static_cast<std::int16_t>(centreY + 2));
   }
+}
+
+void Diver::DropPearl() {
+  Pearl& pearl = world.pearlTable[carried];
+  pearl.vx = vx;
+  pearl.vy = vy;
+  carried = 0;
 }
 
 void Diver::Show() const {

@@ -78,12 +78,7 @@ Vec2 Hunt(Fish& fish, const Sight& sight) {
     fish.colour = biteColour;
     // No floor here: the game loop ends the life once energy is 0 or less.
     diver.energy = static_cast<std::int16_t>(diver.energy - biteEnergy);
-    if (diver.carried != 0) {
-      Pearl& pearl = world.pearlTable[diver.carried];
-      pearl.vx = diver.vx;
-      pearl.vy = diver.vy;
-      diver.carried = 0;
-    }
+    if (diver.carried != 0) diver.DropPearl();
   }
   if (diver.weaponOn) m = Vec2{-m.x, -m.y};
   return m;

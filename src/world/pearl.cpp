@@ -74,12 +74,7 @@ void Pearl::Update() {
   Move();
 
   const int maxX = graph.GetMaxX();
-  const int maxY = graph.GetMaxY();
-  if (y > maxY) {
-    y = maxY - 1;
-    vy = -vy / 2;
-    vx = vx / 2;
-  }
+  BounceOffBottom(*this, graph.GetMaxY());
 
   // Out past one side, back one pixel inside the other.
   if (x < -radius) x = maxX + radius - 1;

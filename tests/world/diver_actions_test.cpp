@@ -85,7 +85,7 @@ TEST_P(DiverSwitchOn, NeedsAFullCharge) {
   Frames(1);
   EXPECT_EQ(diver().weaponOn, c.on);
   EXPECT_EQ(diver().weaponCharge, c.chargeAfter);
-  EXPECT_TRUE(keyLatch || !c.on);
+  EXPECT_EQ(keyLatch != 0, c.on);  // a refused Alt spends nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(Charges, DiverSwitchOn,

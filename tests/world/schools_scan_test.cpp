@@ -104,7 +104,8 @@ TEST(SchoolLeader, FirstOfTheLargestGroupLeads) {
       {"only B and C close", {{150, 300}, {170, 360}, {180, 365}}, 3},
       {"all apart", {{150, 300}, {170, 360}, {190, 250}}, 2},
       {"two pairs", {{150, 300}, {150, 360}, {160, 300}, {160, 360}}, 2},
-      // A and B are 30 px apart, yet C links them into one group of three
+      // C and D are 30 px apart, yet E links them into one group of three,
+      // larger than the pair A, B
       {"chained", {{150, 360}, {160, 360}, {170, 300}, {200, 300}, {185, 300}}, 4},
   };
   for (const Case& c : cases) {
