@@ -33,16 +33,17 @@ void TextColor(std::uint8_t colour) {
   console.colourUsed = true;
 }
 
-void Write(std::string_view text) {
-  if (text.empty()) return;
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+bool Write(std::string_view text) {
+  if (text.empty()) return true;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  const bool flushed = std::fflush(stdout) == 0;
   console.lastChar = text.back();
+  return written && flushed;
 }
 
-void WriteLine(std::string_view text) {
-  Write(text);
-  Write("\n");
+bool WriteLine(std::string_view text) {
+  const bool line = Write(text);
+  return Write("\n") && line;
 }
 
 void StartNewLine() {
@@ -51,6 +52,10 @@ void StartNewLine() {
 
 void FinishConsole() {
   StartNewLine();
+  ResetTextColour();
+}
+
+void ResetTextColour() {
   if (console.colourUsed) {
     std::fputs("\x1b[0m", stdout);
     std::fflush(stdout);

@@ -6,13 +6,16 @@
 
 // Colour of the text written from now on (0-15); start-up uses 15, then 7.
 void TextColor(std::uint8_t colour);
-void Write(std::string_view text);
-void WriteLine(std::string_view text);
+// False when the console could not take the text (errno tells why).
+bool Write(std::string_view text);
+bool WriteLine(std::string_view text);
 
 // Starts a new line unless the last character written was a line break.
 void StartNewLine();
 // The program's last console output: ends its line and resets the colour.
 void FinishConsole();
+// Back to the terminal's own colour, leaving the text as it stands.
+void ResetTextColour();
 
 // The frame wait: returns at max(now, end of the previous Delay + 10) + ms.
 // The 10 ms floor keeps every frame and menu pass at the same pace on any host.

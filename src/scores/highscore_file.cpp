@@ -120,9 +120,9 @@ bool HighScoreFileExists(const char* name) {
 
 void LoadHighScores() {
   if (!HighScoreFileExists(fileName)) {
-    Write("subor ");
-    Write(fileName);
-    WriteLine(" neexistuje, vytvaram novy....");
+    const bool told =
+        Write("subor ") && Write(fileName) && WriteLine(" neexistuje, vytvaram novy....");
+    if (!told) RunTimeError(errno, "LoadHighScores");
     CreateDefaultHighScores();
     return;
   }
@@ -135,7 +135,7 @@ void LoadHighScores() {
 void SaveHighScores() {
   const int number = ReplaceFile();
   if (number != 0) RunTimeError(number, "SaveHighScores");
-  Write("subor vytvoreny....");
+  if (!Write("subor vytvoreny....")) RunTimeError(errno, "SaveHighScores");
 }
 
 int SaveHighScoresQuietly() {

@@ -47,7 +47,9 @@ int RunProgram() {
     FinishConsole();
     return 0;
   } catch (const ProgramExit& exit) {
-    FinishConsole();
+    // Whatever ended the program has said so on its own line already; a
+    // replay stopped past its script leaves the console as it stood.
+    ResetTextColour();
     return exit.status;
   }
 }

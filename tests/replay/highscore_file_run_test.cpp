@@ -1,7 +1,9 @@
 // The high-score file through the real start-up and shutdown.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/replay_run.h"
@@ -65,6 +67,20 @@ TEST(HighScoreFileRun, DirectoryInThePlaceOfTheFile) {
   });
   EXPECT_EQ(run.status, 21);
   EXPECT_EQ(run.console, "VEXA v 0.53\nRuntime error 21 at LoadHighScores.\n");
+}
+
+TEST(HighScoreFileRun, ConsoleThatCannotTakeTheNoticesIsAFileFailure) {
+  // Standard output on a full device: the notices fail, and so does the run.
+  for (const bool fileThere : {false, true}) {
+    const ReplayRun run = RunReplay(leaveAtOnce, [&](const std::string& directory) {
+      if (fileThere) LayOut(directory, DefaultTable());
+    });
+    const std::string command =
+        "cd '" + run.directory + "' && '" VEXA_REPLAY_BINARY "' script.txt >/dev/full 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 28) << (fileThere ? "at the save" : "at the load");
+  }
 }
 
 TEST(HighScoreFileRun, ScoreBelowAllTenLeavesTheTableAlone) {

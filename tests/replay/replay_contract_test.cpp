@@ -20,7 +20,7 @@ TEST(ReplayContract, StopsWithThreeWhenTheScriptHasLongEnded) {
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.errors, "script ended at 1030 ms\n");
   EXPECT_EQ(run.console,
-            "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n");
+            "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....");
   EXPECT_EQ(run.ReadFile("vexa.dat").size(), 390u);  // as created, never saved again
   ASSERT_FALSE(run.trace.empty());
   const std::string& last = run.trace.back();
