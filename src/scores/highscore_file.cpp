@@ -1,5 +1,6 @@
 // The file "vexa.dat": 30 records of 13 bytes, read at start-up and written at the end.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -83,16 +84,23 @@ int CreateTemporary(std::string& name) {
 // Writes the records to the temporary file and puts it in place of vexa.dat;
 // returns 0, or the error number with the temporary file removed.
 int ReplaceFile() {
+  // A vexa.dat the player may not write stays as it is, as it would if it
+  // were written in place; one that may be written keeps its permissions.
+  struct stat old {};
+  const bool exists = ::stat(fileName, &old) == 0;
+  if (exists && ::access(fileName, W_OK) != 0) return errno;
   std::string temporary;
   const int fd = CreateTemporary(temporary);
   if (fd < 0) return errno;
+  if (exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
   int number = 0;
   ForEachRecord([fd, &number](HighScoreEntry& entry) {
     if (number != 0) return;
     const int put = TransferRecord(::write, fd, reinterpret_cast<const unsigned char*>(&entry));
     if (put != recordSize) number = put < 0 ? errno : shortWriteError;
   });
-  if (number == 0 && ::fsync(fd) != 0) number = errno;
+  // A file system that cannot flush on request still has the bytes.
+  if (number == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) number = errno;
   if (::close(fd) != 0 && number == 0) number = errno;
   if (number == 0 && ::rename(temporary.c_str(), fileName) != 0) number = errno;
   if (number != 0) {

@@ -70,15 +70,18 @@ TEST_F(SaveTest, ExistenceTestOnlyOpensAndCloses) {
   }
 }
 
-TEST_F(SaveTest, UnreadableFileIsTreatedAsMissingAndReplaced) {
+TEST_F(SaveTest, UnreadableFileIsTreatedAsMissingButNotReplaced) {
   if (!PermissionsHold()) GTEST_SKIP() << "running as root: an unreadable file can still be read";
-  WriteFile("vexa.dat", Bytes(390, 0x55));
+  const Bytes old(390, 0x55);
+  WriteFile("vexa.dat", old);
   ::chmod("vexa.dat", 0);
   testing::internal::CaptureStdout();
-  LoadHighScores();
+  EXPECT_EQ(ExitStatusOf(LoadHighScores), 13);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "subor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....");
-  EXPECT_EQ(ReadFile("vexa.dat"), DefaultFile());
+            "subor vexa.dat neexistuje, vytvaram novy....\nRuntime error 13 at SaveHighScores.\n");
+  ::chmod("vexa.dat", 0644);
+  EXPECT_EQ(ReadFile("vexa.dat"), old);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
 }
 
 TEST_F(SaveTest, DirectoryInThePlaceOfTheFileIsAReportedError) {
@@ -133,6 +136,30 @@ TEST_F(SaveTest, WriteThatStopsPartWayKeepsTheOldFile) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
   }
   std::signal(SIGXFSZ, previousHandler);
+}
+
+TEST_F(SaveTest, ReadOnlyFileIsNotReplaced) {
+  if (!PermissionsHold()) GTEST_SKIP() << "running as root: a read-only file takes writes";
+  const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
+  WriteFile("vexa.dat", old);
+  ::chmod("vexa.dat", 0444);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ExitStatusOf(SaveHighScores), 13);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error 13 at SaveHighScores.\n");
+  EXPECT_EQ(ReadFile("vexa.dat"), old);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+}
+
+TEST_F(SaveTest, ReplacedFileKeepsItsPermissions) {
+  WriteFile("vexa.dat",
+            FileOf([](int k) { return Record(1, "p", static_cast<std::uint16_t>(k)); }));
+  ::chmod("vexa.dat", 0640);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ExitStatusOf(SaveHighScores), -1);
+  testing::internal::GetCapturedStdout();
+  struct stat saved {};
+  ASSERT_EQ(::stat("vexa.dat", &saved), 0);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
 TEST_F(SaveTest, LeftoverTemporaryFileOfAnEarlierRunIsLeftAlone) {
