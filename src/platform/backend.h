@@ -21,8 +21,9 @@ class Backend {
   // The sleep of one Delay: until the given time, taking key events and
   // showing the frame on the way.
   virtual void SleepUntil(std::uint32_t ms) = 0;
-  // One pass of a loop that waits for keys: takes at most one key event,
-  // shows the frame, and lets about a millisecond pass.
+  // One pass of a loop that waits for keys: takes the key events due (in a
+  // real window at most one, so fast typing loses nothing), shows the
+  // frame, and lets a little time pass (a millisecond of the virtual clock).
   virtual void WaitPass() = 0;
 
   // Whether console text may carry colour escapes.

@@ -18,7 +18,8 @@ inline constexpr std::uint16_t keyEnter = 0x1C;
 inline constexpr std::uint16_t keyCtrl = 0x1D;
 inline constexpr std::uint16_t keyAlt = 0x38;
 
-// True while the key with that make code is held. Written only by KeyEvent.
+// True while the key with that make code is held. Written only by the
+// keyboard hook (KeyEvent) and when every key is let go at once.
 extern std::array<std::atomic<std::uint8_t>, 128> KeyTable;
 
 inline bool KeyHeld(std::uint16_t code) {

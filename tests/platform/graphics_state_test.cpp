@@ -157,6 +157,8 @@ TEST(FailedOpen, FirstDrawingOperationReportsAndEndsWithStatusOne) {
       [] { graph.Line(0, 0, 5, 5); },        [] { graph.Circle(10, 10, 3); },
       [] { graph.FillEllipse(9, 9, 2, 2); }, [] { graph.Bar(0, 0, 1, 1); },
       [] { graph.OutTextXY(0, 0, "VEXA"); }, [] { graph.MoveTo(3, 3); },
+      [] { graph.LineRel(4, 4); },           [] { graph.Rectangle(0, 0, 9, 9); },
+      [] { graph.SetFillStyle(1, 9); },      [] { graph.SetTextJustify(1, 1); },
   };
   for (const auto& operation : operations) {
     ProgramWithoutScreen();

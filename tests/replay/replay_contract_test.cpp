@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "support/replay_run.h"
 
 TEST(ReplayContract, MalformedScriptTouchesNothing) {
@@ -12,6 +14,16 @@ TEST(ReplayContract, MalformedScriptTouchesNothing) {
   EXPECT_NE(run.errors.find("line 2"), std::string::npos) << run.errors;
   struct stat info {};
   EXPECT_NE(stat((run.directory + "/vexa.dat").c_str(), &info), 0);
+}
+
+TEST(ReplayContract, UnreadableScriptTouchesNothing) {
+  const ReplayRun run = RunReplay("", [](const std::string& directory) {
+    std::filesystem::remove(directory + "/script.txt");
+    std::filesystem::create_directory(directory + "/script.txt");
+  });
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.console, "");
+  EXPECT_FALSE(std::filesystem::exists(run.directory + "/vexa.dat"));
 }
 
 TEST(ReplayContract, StopsWithThreeWhenTheScriptHasLongEnded) {

@@ -80,6 +80,10 @@ TEST(ReplayScript, TypeKeepsTrailingBlanksAndAcceptsEmptyText) {
   EXPECT_EQ(Parse("5 type\n").lastLineTime, 5u);
 }
 
+TEST(ReplayScript, LeadingZerosAreStillATime) {
+  EXPECT_EQ(Parse("00000000010 down Enter\n").events.at(0).time, 10u);
+}
+
 TEST(ReplayScript, CommentsBlankLinesAndShots) {
   const ReplayScript script = Parse("# heading\n\n   \n\t7\tshot menu-1 # the menu\n");
   ASSERT_EQ(script.events.size(), 1u);
@@ -103,7 +107,8 @@ TEST(ReplayScript, MalformedLinesNameTheirNumber) {
                         {"#\n10 type a-b\n", "line 2: cannot type this character"},
                         {"10 shot ../escape\n", "line 1: bad shot name"},
                         {"10 shot\n", "line 1: bad shot name"},
-                        {"99999999999 down Enter\n", "line 1: bad time"}}) {
+                        {"99999999999 down Enter\n", "line 1: time too large"},
+                        {"4000000001 down Enter\n", "line 1: time too large"}}) {
     EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
   }
 }

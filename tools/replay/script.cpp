@@ -97,12 +97,13 @@ ScriptEvent KeyAt(std::uint32_t time, std::uint8_t scanByte, std::string chars) 
 std::string ParseLine(std::string_view line, std::vector<ScriptEvent>& events,
                       std::uint32_t& time) {
   const std::string_view timeField = NextField(line);
-  if (timeField.size() > 10 || !std::all_of(timeField.begin(), timeField.end(),
-                                            [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    return "bad time";
+  if (timeField.empty()) return "bad time";
+  std::uint64_t t = 0;
+  for (const char ch : timeField) {
+    if (ch < '0' || ch > '9') return "bad time";
+    t = t * 10 + static_cast<std::uint64_t>(ch - '0');
+    if (t > maxTime) return "time too large";
   }
-  const std::uint64_t t = std::stoull(std::string(timeField));
-  if (t > maxTime) return "time too large";
   if (t < time) return "time goes back";
   time = static_cast<std::uint32_t>(t);
 
@@ -165,6 +166,10 @@ bool ParseScript(std::istream& in, ReplayScript& script, std::string& error) {
       return false;
     }
     script.lastLineTime = time;
+  }
+  if (in.bad()) {
+    error = "cannot be read";
+    return false;
   }
   // A typed text's later characters fall among the lines that follow it.
   std::stable_sort(events.begin(), events.end(),
