@@ -50,12 +50,3 @@ void RebuildBackground(MenuState& menu) {
   DealObstacles();
   DealFish();
 }
-
-void MoveBackgroundFish() {
-  for (int i = 1; i <= world.fishCount; ++i) {
-    Fish& fish = world.fishTable[i];
-    fish.Erase();
-    fish.Update();
-    fish.Show();
-  }
-}

@@ -5,5 +5,3 @@
 
 // Clears the screen and deals the diver, 40 obstacles and 30 fish afresh.
 void RebuildBackground(MenuState& menu);
-// One step of every background fish, one fish at a time.
-void MoveBackgroundFish();

@@ -45,11 +45,9 @@ void DrawEntries(const MenuState& menu) {
   graph.SetColor(14);
   for (int rank = 1; rank <= 10; ++rank) {
     const HighScoreEntry& entry = highScores.entries[menu.shownDifficulty][rank];
-    // A length byte beyond the name's ten bytes shows the ten.
-    const std::size_t length = std::min<std::size_t>(entry.nameLength, entry.name.size());
     const int y = cy - 50 + 10 * rank;
     graph.SetTextJustify(leftText, middleText);
-    graph.OutTextXY(20, y, std::string_view(entry.name.data(), length));
+    graph.OutTextXY(20, y, entry.Name());
     graph.SetTextJustify(rightText, middleText);
     graph.OutTextXY(200, y, IntToText(entry.Score()));
   }

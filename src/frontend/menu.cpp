@@ -9,6 +9,7 @@
 #include "frontend/settings.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "world/bodies.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void RunMenuPass(MenuState& menu) {
     RebuildBackground(menu);
     menu.rebuildBackground = false;
   }
-  MoveBackgroundFish();
+  SwimAllFish();
   DrawPanelFrame();
   if (!AnyActionKeyHeld()) menu.menuLatch = false;
   RunShownScreen(menu);

@@ -41,17 +41,6 @@ void MovePearls() {
   }
 }
 
-// Fish let in by this frame's deliveries swim with the rest.
-void MoveFish() {
-  const int count = world.fishCount;
-  for (int i = 1; i <= count; ++i) {
-    Fish& fish = world.fishTable[i];
-    fish.Erase();
-    fish.Update();
-    fish.Show();
-  }
-}
-
 void AddFish(int extra) {
   const int old = world.fishCount;
   world.fishCount = static_cast<std::int16_t>(std::min(old + extra, MaxFish));
@@ -103,6 +92,6 @@ void RunFrame() {
   MoveDiver();
   MoveBoat();
   MovePearls();
-  MoveFish();
+  SwimAllFish();  // fish let in by this frame's deliveries swim with the rest
   DrawStatusValues(game.score);
 }

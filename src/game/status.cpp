@@ -27,7 +27,8 @@ constexpr std::uint8_t green = 2;
 
 std::array<StatusValue, statusRows> StatusValues(std::int16_t score) {
   const Diver& diver = world.diver;
-  const std::int32_t weaponPercent = Round(diver.weaponCharge / 5000.0 * 100);
+  const std::int32_t weaponPercent =
+      Round(diver.weaponCharge / static_cast<double>(weaponFull) * 100);
   return {{
       {IntToText(static_cast<std::int16_t>(diver.oxygen / 10)), diver.oxygen <= 300 ? red : white},
       {IntToText(static_cast<std::int16_t>(diver.energy / 10)), diver.energy <= 30 ? red : white},

@@ -91,3 +91,7 @@ extern World world;
 
 // Takes pearl i out: the last live pearl moves into its entry.
 void RemovePearl(std::uint8_t i);
+
+// The fish pass of a frame or menu pass: each live fish erased, moved and
+// shown before the next, so a fish sees those before it where they now are.
+void SwimAllFish();

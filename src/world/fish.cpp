@@ -172,3 +172,13 @@ void Fish::Update() {
   if (vx < -turnThreshold) facingRight = false;
   KeepInWater(*this);
 }
+
+void SwimAllFish() {
+  const int count = world.fishCount;
+  for (int i = 1; i <= count; ++i) {
+    Fish& fish = world.fishTable[i];
+    fish.Erase();
+    fish.Update();
+    fish.Show();
+  }
+}
