@@ -13,22 +13,15 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "sdl_window_fixture.h"
 #include "support/fresh_program.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-class SdlBackendTest : public ::testing::Test {
+class SdlBackendTest : public DummyWindowTest {
  protected:
-  void SetUp() override {
-    FreshProgram();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    backend = std::make_unique<SdlBackend>();
-    std::string failure;
-    ASSERT_TRUE(backend->OpenScreen(failure)) << failure;
-  }
-
   static void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod = KMOD_NONE,
                       Uint8 repeat = 0) {
     SDL_Event event{};
@@ -62,8 +55,6 @@ class SdlBackendTest : public ::testing::Test {
   }
 
   void SleepNow() { backend->SleepUntil(backend->NowMs()); }
-
-  std::unique_ptr<SdlBackend> backend;
 };
 
 TEST_F(SdlBackendTest, PressSetsTheTableAndTypesItsCharacter) {
@@ -164,9 +155,7 @@ TEST_F(SdlBackendTest, QuitRequestsKeepThrowing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    backend = std::make_unique<SdlBackend>();
-    std::string failure;
-    ASSERT_TRUE(backend->OpenScreen(failure)) << failure;
+    OpenBackend();
     EXPECT_NO_THROW(backend->WaitPass());
     c.request();
     EXPECT_THROW(backend->WaitPass(), QuitRequest);

@@ -11,18 +11,15 @@
 #include "platform/graphics.h"
 #include "platform/palette.h"
 #include "platform/sdl/sdl_backend.h"
+#include "sdl_window_fixture.h"
 #include "support/fresh_program.h"
 
 namespace {
 
-class SdlPresentTest : public ::testing::Test {
+class SdlPresentTest : public DummyWindowTest {
  protected:
   void SetUp() override {
-    FreshProgram();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    backend = std::make_unique<SdlBackend>();
-    std::string failure;
-    ASSERT_TRUE(backend->OpenScreen(failure)) << failure;
+    DummyWindowTest::SetUp();
     for (Uint32 id = 1; window == nullptr && id < 1000; ++id) window = SDL_GetWindowFromID(id);
     ASSERT_NE(window, nullptr);
   }
@@ -53,7 +50,6 @@ class SdlPresentTest : public ::testing::Test {
     graph.Bar(0, 0, 9, 9);
   }
 
-  std::unique_ptr<SdlBackend> backend;
   SDL_Window* window = nullptr;
 };
 

@@ -1,0 +1,28 @@
+// A fresh program with the window backend opened on SDL's dummy video driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_backend.h"
+#include "support/fresh_program.h"
+
+class DummyWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshProgram();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    OpenBackend();
+  }
+
+  void OpenBackend() {
+    backend = std::make_unique<SdlBackend>();
+    std::string failure;
+    ASSERT_TRUE(backend->OpenScreen(failure)) << failure;
+  }
+
+  std::unique_ptr<SdlBackend> backend;
+};
