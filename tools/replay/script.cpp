@@ -93,6 +93,20 @@ ScriptEvent KeyAt(std::uint32_t time, std::uint8_t scanByte, std::string chars) 
   return ScriptEvent{time, ScriptEvent::Kind::key, scanByte, std::move(chars), {}};
 }
 
+// Set-1 make code of a key name (Left, Enter, ...) or of "0x.."; -1 if unknown.
+int KeyCodeOf(const std::string& name) {
+  for (const NamedKey& key : namedKeys) {
+    if (key.name == name) return key.code;
+  }
+  const bool hex = name.size() >= 3 && name.size() <= 4 && name[0] == '0' && name[1] == 'x' &&
+                   std::all_of(name.begin() + 2, name.end(), [](char ch) {
+                     return std::isxdigit(static_cast<unsigned char>(ch));
+                   });
+  if (!hex) return -1;
+  const int code = std::stoi(name.substr(2), nullptr, 16);
+  return code < 0x80 ? code : -1;
+}
+
 // One line without its comment; appends its events or returns a reason.
 std::string ParseLine(std::string_view line, std::vector<ScriptEvent>& events,
                       std::uint32_t& time) {
@@ -138,19 +152,6 @@ std::string ParseLine(std::string_view line, std::vector<ScriptEvent>& events,
 }
 
 }  // namespace
-
-int KeyCodeOf(const std::string& name) {
-  for (const NamedKey& key : namedKeys) {
-    if (key.name == name) return key.code;
-  }
-  const bool hex = name.size() >= 3 && name.size() <= 4 && name[0] == '0' && name[1] == 'x' &&
-                   std::all_of(name.begin() + 2, name.end(), [](char ch) {
-                     return std::isxdigit(static_cast<unsigned char>(ch));
-                   });
-  if (!hex) return -1;
-  const int code = std::stoi(name.substr(2), nullptr, 16);
-  return code < 0x80 ? code : -1;
-}
 
 bool ParseScript(std::istream& in, ReplayScript& script, std::string& error) {
   std::vector<ScriptEvent> events;

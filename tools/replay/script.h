@@ -16,6 +16,3 @@ struct ReplayScript {
 
 // Fills script, or returns false with "line N: reason" in error.
 bool ParseScript(std::istream& in, ReplayScript& script, std::string& error);
-
-// Set-1 make code of a key name (Left, Enter, ...) or of "0x.."; -1 if unknown.
-int KeyCodeOf(const std::string& name);
