@@ -60,6 +60,32 @@ TEST(GameRun, CarryingAPearlIntoTheBoatScores) {
   EXPECT_EQ(ListLength(after, "fish"), 2);
 }
 
+TEST(GameRun, ABiggerPearlLetsAFishInAndTheLastOneEndsTheLevel) {
+  const ReplayRun run =
+      RunReplay(ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/pinned/deliveries.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  bool levelRaised = false;
+  bool fishLetIn = false;
+  for (std::size_t i = 1; i < run.trace.size(); ++i) {
+    const std::string& before = run.trace[i - 1];
+    const std::string& after = run.trace[i];
+    if (Field(before, "level") == 1 && Field(after, "level") == 2) {
+      levelRaised = true;
+      EXPECT_EQ(ListLength(after, "pearls"), 0);  // the last pearl is in
+    }
+    if (Field(after, "score") - Field(before, "score") == 2) {
+      fishLetIn = true;  // a size-2 pearl: size div 2 = one more fish, from the left
+      EXPECT_EQ(ListLength(after, "fish"), ListLength(before, "fish") + 1);
+      EXPECT_NE(after.find("[-48.3,"), std::string::npos) << "it swam on from x = -49";
+    }
+  }
+  EXPECT_TRUE(levelRaised);
+  EXPECT_TRUE(fishLetIn);
+  const RgbImage next = run.ReadShot("next-level");
+  EXPECT_EQ(next.At(172, 73), 0x00AA00u);  // green: the next level
+  EXPECT_EQ(next.At(468, 129), 0x00AA00u);
+}
+
 TEST(GameRun, LosingBothLivesEndsAtTheGameOverBox) {
   // The diver is left alone: oxygen runs out, then energy, twice.
   const ReplayRun run = RunReplay(

@@ -36,7 +36,8 @@ TEST_P(KnownRun, MatchesEveryOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, KnownRun,
-                         testing::Values("golden/first-level", "golden/menu-tour", "pinned/hunted"),
+                         testing::Values("golden/first-level", "golden/menu-tour", "pinned/hunted",
+                                         "pinned/deliveries"),
                          [](const testing::TestParamInfo<std::string>& param) {
                            std::string name = param.param;
                            name.replace(name.find('/'), 1, "_");
