@@ -129,13 +129,10 @@ void GraphicsDevice::SetFillStyle(std::uint8_t pattern, std::uint8_t c) {
 }
 
 void GraphicsDevice::MarkDirty(int y) {
-  dirty.first = std::min(dirty.first, y);
-  dirty.last = std::max(dirty.last, y);
   dirtyRow[y] = true;
 }
 
 void GraphicsDevice::MarkAllDirty() {
-  dirty = DirtyRows{0, screenHeight - 1};
   dirtyRow.fill(true);
 }
 
@@ -300,10 +297,15 @@ DirtyRows GraphicsDevice::TakeDirtyRows() {
   return TakeDirtyRows(rows);
 }
 
+// The range is read off the flags once per take, not kept up by every span.
 DirtyRows GraphicsDevice::TakeDirtyRows(DirtyRowFlags& rows) {
   rows = dirtyRow;
   dirtyRow.fill(false);
-  const DirtyRows taken = dirty;
-  dirty = DirtyRows{};
+  DirtyRows taken;
+  for (int y = 0; y < screenHeight; ++y) {
+    if (!rows[y]) continue;
+    taken.first = std::min(taken.first, y);
+    taken.last = y;
+  }
   return taken;
 }

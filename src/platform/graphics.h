@@ -87,7 +87,6 @@ class GraphicsDevice {
   std::uint8_t justifyY = topText;
   int currentX = 0;
   int currentY = 0;
-  DirtyRows dirty;
   DirtyRowFlags dirtyRow{};
 };
 
