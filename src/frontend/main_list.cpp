@@ -6,7 +6,7 @@
 
 #include "core/numbers.h"
 #include "frontend/menu_panel.h"
-#include "frontend/settings.h"
+#include "frontend/menu_texts.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 

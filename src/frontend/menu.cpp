@@ -6,7 +6,7 @@
 #include "frontend/highscore_viewer.h"
 #include "frontend/main_list.h"
 #include "frontend/menu_panel.h"
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "world/bodies.h"

@@ -1,7 +1,7 @@
 // One whole game, from the first level to the last life.
 #include "game/play.h"
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "game/boxes.h"
 #include "game/level.h"
 #include "platform/console.h"

@@ -1,7 +1,7 @@
 // A finished game's score offered to the table of the current difficulty.
 #include "scores/ranking.h"
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "scores/highscores.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/graphics.h"
 #include "world/bodies.h"
 #include "world/schools.h"

@@ -2,7 +2,7 @@
 #include "frontend/background.h"
 
 #include "core/random.h"
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "menu_fixture.h"
 #include "world/bodies.h"
 

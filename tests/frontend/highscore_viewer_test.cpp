@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "menu_fixture.h"
 #include "scores/highscores.h"
 

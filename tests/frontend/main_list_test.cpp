@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "menu_fixture.h"
 
 namespace {

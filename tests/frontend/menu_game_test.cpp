@@ -1,5 +1,5 @@
 // Starting a game from the menu: the choices copied back, the latch, the rebuild.
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "menu_fixture.h"
 #include "world/bodies.h"
 

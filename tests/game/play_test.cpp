@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "keys.h"
 #include "platform/graphics.h"
 #include "scores/highscores.h"

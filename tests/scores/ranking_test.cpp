@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "scores/highscores.h"

@@ -2,7 +2,7 @@
 #include "support/fresh_program.h"
 
 #include "core/random.h"
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "game/play.h"
 #include "platform/console.h"
 #include "platform/graphics.h"

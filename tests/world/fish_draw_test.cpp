@@ -2,7 +2,7 @@
 // and what a re-created fish keeps.
 #include <gtest/gtest.h>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/graphics.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"

@@ -2,7 +2,7 @@
 // bites, the lone pace and the edges of the water.
 #include <gtest/gtest.h>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
 

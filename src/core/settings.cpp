@@ -1,4 +1,4 @@
 // The player's choices, at their defaults in every run.
-#include "frontend/settings.h"
+#include "core/settings.h"
 
 Settings settings;
