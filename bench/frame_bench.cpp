@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "full_level.h"
-#include "game/level.h"
+#include "game/frame.h"
 #include "world/bodies.h"
 
 namespace {

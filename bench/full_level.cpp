@@ -30,7 +30,7 @@ void DealFullLevel() {
     InstallKeyHook();
     open = true;
   }
-  StartGame();
+  SetUpNewGame();
   game.level = fullLevel;
   DealLevel();
   // Down takes the diver among the fish, right keeps it crossing their view.

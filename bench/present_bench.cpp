@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "full_level.h"
-#include "game/level.h"
+#include "game/frame.h"
 #include "platform/graphics.h"
 #include "platform/sdl/frame_convert.h"
 

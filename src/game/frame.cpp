@@ -1,8 +1,9 @@
 // One frame of a level, and the delivery of a pearl into the boat.
+#include "game/frame.h"
+
 #include <algorithm>
 
 #include "core/random.h"
-#include "game/level.h"
 #include "game/play.h"
 #include "game/status.h"
 #include "platform/graphics.h"

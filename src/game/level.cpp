@@ -7,6 +7,7 @@
 #include "game/play.h"
 #include "game/status.h"
 #include "platform/graphics.h"
+#include "world/bodies.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void DealObstacles() {
 
 }  // namespace
 
-void StartGame() {
+void SetUpNewGame() {
   game.level = 1;
   game.score = 0;
   world.diver.lives = startLives;

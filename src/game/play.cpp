@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "game/boxes.h"
+#include "game/frame.h"
 #include "game/level.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -30,7 +31,7 @@ void EndFrameLoop() {
 
 void PlayGame() {
   game.playing = true;
-  StartGame();
+  SetUpNewGame();
   do {
     DealLevel();
     do {

@@ -15,3 +15,5 @@ struct GameState {
 extern GameState game;
 
 void PlayGame();
+// After the frame loop: the lost life or the next level, and its box.
+void EndFrameLoop();

@@ -1,4 +1,6 @@
 // The file "vexa.dat": 30 records of 13 bytes, read at start-up and written at the end.
+#include "scores/highscore_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -10,13 +12,11 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "scores/highscores.h"
-#include "scores/quiet_save.h"
 
 namespace {
 
 constexpr const char* fileName = "vexa.dat";
 constexpr int recordSize = sizeof(HighScoreEntry);
-constexpr std::uint8_t longestName = 10;
 constexpr int shortReadError = 100;
 constexpr int shortWriteError = 101;
 
@@ -46,8 +46,8 @@ int TransferRecord(Transfer transfer, int fd, Byte* bytes) {
 // Every record in the file order: difficulty 1 ranks 1..10, then 2, then 3.
 template <typename Visit>
 void ForEachRecord(Visit visit) {
-  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-    for (int rank = 1; rank <= 10; ++rank) visit(highScores.entries[difficulty][rank]);
+  for (int difficulty = 1; difficulty <= difficultyCount; ++difficulty) {
+    for (int rank = 1; rank <= rankCount; ++rank) visit(highScores.entries[difficulty][rank]);
   }
 }
 
@@ -56,8 +56,8 @@ void ReadRecords(int fd) {
   ForEachRecord([fd](HighScoreEntry& entry) {
     const int got = TransferRecord(::read, fd, reinterpret_cast<unsigned char*>(&entry));
     if (got == recordSize) {
-      // A length above ten is read as the first ten characters.
-      if (entry.nameLength > longestName) entry.nameLength = longestName;
+      // A length above the longest name is read as the name's first characters.
+      if (entry.nameLength > longestName) entry.nameLength = static_cast<std::uint8_t>(longestName);
       return;
     }
     const int number = got < 0 ? errno : shortReadError;
@@ -124,6 +124,14 @@ bool HighScoreFileExists(const char* name) {
   const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   return ::close(fd) == 0;
+}
+
+void CreateDefaultHighScores() {
+  ForEachRecord([](HighScoreEntry& entry) {
+    entry.SetName("pruk");
+    entry.SetScore(0);
+  });
+  SaveHighScores();
 }
 
 void LoadHighScores() {

@@ -1,4 +1,4 @@
-// The high-score records in memory and the default table.
+// The high-score records in memory.
 #include "scores/highscores.h"
 
 #include <algorithm>
@@ -26,15 +26,4 @@ void HighScoreEntry::SetName(std::string_view text) {
   const std::size_t length = std::min(text.size(), name.size());
   nameLength = static_cast<std::uint8_t>(length);
   std::copy_n(text.begin(), length, name.begin());
-}
-
-void CreateDefaultHighScores() {
-  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-    for (int rank = 1; rank <= 10; ++rank) {
-      HighScoreEntry& entry = highScores.entries[difficulty][rank];
-      entry.SetName("pruk");
-      entry.SetScore(0);
-    }
-  }
-  SaveHighScores();
 }

@@ -1,15 +1,23 @@
-// The ten best scores of each difficulty and their file "vexa.dat".
+// The ten best scores of each difficulty, as records in memory.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "core/settings.h"
+
+// Ranks run 1..rankCount in the table of each difficulty.
+inline constexpr int rankCount = 10;
+// The longest name a record holds.
+inline constexpr std::size_t longestName = 10;
 
 // 13 bytes, the same in memory as in the file: the name's length, ten name
 // bytes, and the score as a little-endian signed 16-bit number.
 struct HighScoreEntry {
   std::uint8_t nameLength = 0;
-  std::array<char, 10> name{};
+  std::array<char, longestName> name{};
   std::array<std::uint8_t, 2> scoreBytes{};
 
   std::int16_t Score() const;
@@ -22,14 +30,9 @@ struct HighScoreEntry {
 };
 static_assert(sizeof(HighScoreEntry) == 13);
 
-// entries[difficulty 1..3][rank 1..10]; index 0 of each is never used.
+// entries[difficulty][rank]; index 0 of each is never used.
 struct HighScoreTable {
-  std::array<std::array<HighScoreEntry, 11>, 4> entries{};
+  std::array<std::array<HighScoreEntry, rankCount + 1>, difficultyCount + 1> entries{};
 };
 
 extern HighScoreTable highScores;
-
-bool HighScoreFileExists(const char* fileName);
-void LoadHighScores();
-void CreateDefaultHighScores();
-void SaveHighScores();

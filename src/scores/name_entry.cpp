@@ -1,14 +1,13 @@
 // The name dialog over the game's last screen.
-#include <string>
+#include "scores/name_entry.h"
 
 #include "core/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "scores/ranking.h"
+#include "scores/highscores.h"
 
 namespace {
 
-constexpr std::size_t longestName = 10;
 constexpr char backspace = 8;
 constexpr char enter = 13;
 
@@ -22,7 +21,7 @@ void DrawNameBox(std::int16_t cx) {
   graph.SetColor(15);
   graph.Bar(cx - 150, 70, cx + 150, 130);
   graph.SetTextJustify(centreText, middleText);
-  graph.OutTextXY(cx, 80, "Dostal si sa medzi " + IntToText(10) + " najlepsich");
+  graph.OutTextXY(cx, 80, "Dostal si sa medzi " + IntToText(rankCount) + " najlepsich");
   graph.SetTextJustify(leftText, middleText);
   graph.OutTextXY(cx - 140, 100, "Zadaj meno : ");
 }

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
+#include "scores/name_entry.h"
 
 void RecordFinalScore(std::int16_t finalScore) {
   // The Enter that closed the last box must not reach the name entry.
@@ -12,9 +13,9 @@ void RecordFinalScore(std::int16_t finalScore) {
   auto& ranks = highScores.entries[settings.difficulty];
   // An equal score goes above the older one.
   int rank = 1;
-  while (rank <= 10 && ranks[rank].Score() > finalScore) ++rank;
-  if (rank <= 10) {
-    for (int j = 10; j > rank; --j) ranks[j] = ranks[j - 1];
+  while (rank <= rankCount && ranks[rank].Score() > finalScore) ++rank;
+  if (rank <= rankCount) {
+    for (int j = rankCount; j > rank; --j) ranks[j] = ranks[j - 1];
     const std::string name = EnterName();
     ranks[rank].SetName(name);
     ranks[rank].SetScore(finalScore);

@@ -1,8 +1,6 @@
-// A finished game's score offered to the table, and the name dialog.
+// A finished game's score offered to the table of the current difficulty.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 void RecordFinalScore(std::int16_t finalScore);
-std::string EnterName();

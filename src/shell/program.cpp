@@ -6,8 +6,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "scores/highscores.h"
-#include "scores/quiet_save.h"
+#include "scores/highscore_file.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ TEST(StartGame, FirstLevelTwoLivesNoScore) {
   world.pearlTable[0].size = 5;
   world.pearlTable[0].x = 12;
   world.diver.lives = 0;
-  StartGame();
+  SetUpNewGame();
   EXPECT_EQ(game.level, 1);
   EXPECT_EQ(game.score, 0);
   EXPECT_EQ(world.diver.lives, 2);
@@ -32,7 +32,7 @@ TEST(StartGame, FirstLevelTwoLivesNoScore) {
 // order the deal draws them.
 TEST(DealLevel, FirstLevelFollowsTheRandomSequence) {
   FreshProgram();
-  StartGame();
+  SetUpNewGame();
   DealLevel();
 
   EXPECT_EQ(world.boat.x, 319);
@@ -89,7 +89,7 @@ TEST(DealLevel, CountsAndRangesByLevel) {
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
     FreshProgram();
-    StartGame();
+    SetUpNewGame();
     game.level = c.level;
     DealLevel();
     EXPECT_EQ(world.pearlCount, c.pearls);
@@ -111,7 +111,7 @@ TEST(DealLevel, CountsAndRangesByLevel) {
 
 TEST(DealLevel, RedealKeepsLivesAndRecreatesTheDiver) {
   FreshProgram();
-  StartGame();
+  SetUpNewGame();
   DealLevel();
   world.diver.lives = 1;
   world.diver.energy = -40;
@@ -124,7 +124,7 @@ TEST(DealLevel, RedealKeepsLivesAndRecreatesTheDiver) {
 
 TEST(DealLevel, FreshLevelPanelIsAllWhite) {
   FreshProgram();
-  StartGame();
+  SetUpNewGame();
   game.score = 37;
   DealLevel();
   const char* const texts[] = {"100", "100", "0", "37", "0"};

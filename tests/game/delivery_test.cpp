@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "game/frame.h"
 #include "game/level.h"
 #include "game/play.h"
 #include "support/fresh_program.h"
@@ -13,7 +14,7 @@ class Delivery : public testing::Test {
  protected:
   void SetUp() override {
     FreshProgram();
-    StartGame();
+    SetUpNewGame();
     game.level = 4;
     world.boat.x = 300;
     // Three pearls, told apart by size and x.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "game/frame.h"
 #include "game/level.h"
 #include "game/play.h"
 #include "keys.h"
@@ -19,7 +20,7 @@ class Frame : public testing::Test {
  protected:
   void SetUp() override {
     FreshProgram();
-    StartGame();
+    SetUpNewGame();
     game.level = 3;
     world.boat.Init(0, 300, 99, 0.5, 0);
     world.diver.Init(100, 400);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "score_file_fixture.h"
+#include "scores/highscore_file.h"
 #include "scores/highscores.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "scores/ranking.h"
+#include "scores/name_entry.h"
 #include "support/fresh_program.h"
 #include "typing.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "score_file_fixture.h"
+#include "scores/highscore_file.h"
 #include "scores/highscores.h"
 
 namespace {
