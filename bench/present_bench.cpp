@@ -26,7 +26,7 @@ void BM_PresentConvert(benchmark::State& state) {
   std::vector<std::uint32_t> window(static_cast<std::size_t>(pitch * (screenHeight * scale + 40)));
   std::uint32_t* const picture = window.data() + 20 * pitch + 60;
   for (auto _ : state) {
-    ConvertRows(graph.Pixels(), graph.BkColor(), 0, screenHeight - 1, scale, picture, pitch);
+    ConvertRows(graph.Pixels(), graph.BkColour(), 0, screenHeight - 1, scale, picture, pitch);
     benchmark::DoNotOptimize(window.data());
     benchmark::ClobberMemory();
   }

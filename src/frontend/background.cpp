@@ -39,7 +39,7 @@ void DealFish() {
 }  // namespace
 
 void RebuildBackground(MenuState& menu) {
-  menu.menuState = 0;
+  menu.menuState = mainListScreen;
   // Every background fish is drawn, in white; the player's choices wait in the menu.
   settings.hideBehindObstacles = false;
   settings.colouredFish = false;

@@ -43,7 +43,7 @@ void RunHelpPager(MenuState& menu) {
   if (KeyHeld(keyDown) && CanTurnDown(menu)) menu.helpStart += helpPageLines;
   if (KeyHeld(keyUp) && CanTurnUp(menu)) menu.helpStart -= helpPageLines;
   if (KeyHeld(keyEsc) && !menu.menuLatch) {
-    menu.menuState = 0;
+    menu.menuState = mainListScreen;
     menu.menuLatch = true;
     ClearPanelInside();
   }

@@ -72,7 +72,7 @@ void RunHighScoreViewer(MenuState& menu) {
   DrawHints(menu);
   DrawEntries(menu);
   if ((KeyHeld(keyEnter) || KeyHeld(keyEsc)) && !menu.menuLatch) {
-    menu.menuState = 0;
+    menu.menuState = mainListScreen;
     menu.menuLatch = true;
     ClearPanelInside();
   }

@@ -12,19 +12,8 @@
 
 namespace {
 
-enum MenuItem : std::uint8_t {
-  newGameItem,
-  difficultyItem,
-  visibleItem,
-  colouredItem,
-  speedItem,
-  highScoreItem,
-  helpItem,
-  quitItem,
-};
-
 // Offsets from the panel's centre row.
-constexpr std::array<int, 8> itemRowOffsets{-55, -40, -30, -20, -10, 0, 10, 25};
+constexpr std::array<int, quitItem + 1> itemRowOffsets{-55, -40, -30, -20, -10, 0, 10, 25};
 
 // Drawn again in the background colour before its value changes.
 void EraseItem(const MenuState& menu, std::uint8_t item) {
@@ -33,14 +22,14 @@ void EraseItem(const MenuState& menu, std::uint8_t item) {
   graph.OutTextXY(20, MenuItemRow(item), MenuItemText(menu, item));
 }
 
-void StartGame(MenuState& menu) {
+void PlayWithChoices(MenuState& menu) {
   settings.colouredFish = menu.chosenColouredFish;
   settings.hideBehindObstacles = menu.chosenHideBehindObstacles;
   menu.rebuildBackground = true;
   menu.playGame();
 }
 
-void OpenScreen(MenuState& menu, std::uint8_t screen) {
+void SwitchToScreen(MenuState& menu, MenuScreen screen) {
   menu.menuState = screen;
   ClearPanel();
 }
@@ -70,7 +59,7 @@ void ActOnEnterOrRight(MenuState& menu) {
   switch (menu.selectedItem) {
     case newGameItem:
       // Only Enter starts a game here; Right held with it stops it.
-      if (!KeyHeld(keyRight)) StartGame(menu);
+      if (!KeyHeld(keyRight)) PlayWithChoices(menu);
       break;
     case difficultyItem:
     case visibleItem:
@@ -80,11 +69,11 @@ void ActOnEnterOrRight(MenuState& menu) {
       break;
     case highScoreItem:
       menu.shownDifficulty = settings.difficulty;
-      OpenScreen(menu, 1);
+      SwitchToScreen(menu, highScoreScreen);
       break;
     case helpItem:
       menu.helpStart = 1;
-      OpenScreen(menu, 2);
+      SwitchToScreen(menu, helpScreen);
       break;
     default:
       break;
@@ -94,7 +83,7 @@ void ActOnEnterOrRight(MenuState& menu) {
 void ActOnLeft(MenuState& menu) {
   switch (menu.selectedItem) {
     case newGameItem:
-      StartGame(menu);
+      PlayWithChoices(menu);
       break;
     case difficultyItem:
     case visibleItem:
@@ -143,7 +132,7 @@ void DrawMainList(const MenuState& menu) {
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(15);
   graph.OutTextXY(20, PanelCentreY() - 70, "MENU");
-  for (std::uint8_t item = 0; item <= lastMenuItem; ++item) {
+  for (std::uint8_t item = 0; item <= quitItem; ++item) {
     graph.SetColor(item == menu.selectedItem ? 6 : 14);
     graph.OutTextXY(20, MenuItemRow(item), MenuItemText(menu, item));
   }
@@ -151,7 +140,7 @@ void DrawMainList(const MenuState& menu) {
 
 void HandleMainListKeys(MenuState& menu) {
   // The selection moves once per pass while an arrow is held.
-  if (KeyHeld(keyDown) && menu.selectedItem < lastMenuItem) ++menu.selectedItem;
+  if (KeyHeld(keyDown) && menu.selectedItem < quitItem) ++menu.selectedItem;
   if (KeyHeld(keyUp) && menu.selectedItem > 0) --menu.selectedItem;
   if ((KeyHeld(keyEnter) || KeyHeld(keyRight)) && !menu.menuLatch) {
     // Enter on KONIEC leaves the latch clear so the pass can end the menu.
@@ -162,5 +151,5 @@ void HandleMainListKeys(MenuState& menu) {
     menu.menuLatch = true;
     ActOnLeft(menu);
   }
-  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == 0) menu.selectedItem = quitItem;
+  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == mainListScreen) menu.selectedItem = quitItem;
 }

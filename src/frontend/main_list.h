@@ -6,7 +6,17 @@
 
 #include "frontend/menu_state.h"
 
-inline constexpr std::uint8_t lastMenuItem = 7;  // KONIEC
+// The items top to bottom; KONIEC is the last.
+enum MenuItem : std::uint8_t {
+  newGameItem,
+  difficultyItem,
+  visibleItem,
+  colouredItem,
+  speedItem,
+  highScoreItem,
+  helpItem,
+  quitItem,
+};
 
 // The game speed shown for a frame delay, in percent.
 std::int16_t GameSpeedPercent(std::int16_t frameDelayMs);

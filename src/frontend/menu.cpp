@@ -19,13 +19,13 @@ bool AnyActionKeyHeld() {
 
 void RunShownScreen(MenuState& menu) {
   switch (menu.menuState) {
-    case 1:
+    case highScoreScreen:
       RunHighScoreViewer(menu);
       break;
-    case 2:
+    case helpScreen:
       RunHelpPager(menu);
       break;
-    default:
+    case mainListScreen:
       DrawMainList(menu);
       HandleMainListKeys(menu);
       break;
@@ -57,7 +57,7 @@ void RunMenuPass(MenuState& menu) {
 }
 
 bool MenuShouldExit(const MenuState& menu) {
-  return menu.menuState == 0 && menu.selectedItem == lastMenuItem && KeyHeld(keyEnter) &&
+  return menu.menuState == mainListScreen && menu.selectedItem == quitItem && KeyHeld(keyEnter) &&
          !menu.menuLatch;
 }
 

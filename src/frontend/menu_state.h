@@ -5,8 +5,11 @@
 
 #include "game/play.h"
 
+// The screen shown inside the menu panel.
+enum MenuScreen : std::uint8_t { mainListScreen, highScoreScreen, helpScreen };
+
 struct MenuState {
-  std::uint8_t menuState = 0;              // 0 main list, 1 high-score viewer, 2 help pager
+  MenuScreen menuState = mainListScreen;
   std::uint8_t selectedItem = 0;           // 0..7, kept across games
   bool menuLatch = false;                  // an action fired; cleared when its keys are all up
   bool rebuildBackground = true;           // rebuild the fish and obstacles at the next pass

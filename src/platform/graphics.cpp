@@ -82,7 +82,7 @@ void GraphicsDevice::SetGraphMode(std::int16_t) {
 }
 
 void GraphicsDevice::ResetState() {
-  bkColor = 0;
+  bkColour = 0;
   colour = 15;
   fillPattern = solidFill;
   fillColour = 15;
@@ -108,7 +108,7 @@ void GraphicsDevice::RequireOpen() {
 
 void GraphicsDevice::SetBkColor(std::uint8_t c) {
   RequireOpen();
-  bkColor = c;
+  bkColour = c;
   MarkAllDirty();  // every pixel of colour 0 changes its look
 }
 

@@ -58,7 +58,7 @@ class GraphicsDevice {
   bool IsOpen() const { return open; }
   std::uint8_t Pixel(int x, int y) const { return pixels[y * screenWidth + x]; }
   const Framebuffer& Pixels() const { return pixels; }
-  std::uint8_t BkColor() const { return bkColor; }
+  std::uint8_t BkColour() const { return bkColour; }
   DirtyRows TakeDirtyRows();
   // The same, and which rows of the range were written themselves.
   DirtyRows TakeDirtyRows(DirtyRowFlags& rows);
@@ -79,7 +79,7 @@ class GraphicsDevice {
   Framebuffer pixels{};
   bool open = false;
   std::string openFailure;
-  std::uint8_t bkColor = 0;
+  std::uint8_t bkColour = 0;
   std::uint8_t colour = 15;
   std::uint8_t fillPattern = solidFill;
   std::uint8_t fillColour = 15;

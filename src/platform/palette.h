@@ -9,6 +9,6 @@ inline constexpr std::array<std::uint32_t, 16> palette{
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // What a framebuffer pixel shows: colour 0 is the background colour in force.
-inline std::uint32_t ShownColour(std::uint8_t colour, std::uint8_t bkColor) {
-  return palette[(colour == 0 ? bkColor : colour) & 15];
+inline std::uint32_t ShownColour(std::uint8_t colour, std::uint8_t bkColour) {
+  return palette[(colour == 0 ? bkColour : colour) & 15];
 }

@@ -19,7 +19,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // libpng reports its errors by longjmp; nothing with a destructor lives
 // between the setjmp and the calls that may jump, so the jump skips no cleanup.
-bool WriteRows(std::FILE* file, const Framebuffer& pixels, std::uint8_t bkColor) {
+bool WriteRows(std::FILE* file, const Framebuffer& pixels, std::uint8_t bkColour) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -34,7 +34,7 @@ bool WriteRows(std::FILE* file, const Framebuffer& pixels, std::uint8_t bkColor)
   png_write_info(png, info);
   for (int y = 0; y < screenHeight; ++y) {
     for (int x = 0; x < screenWidth; ++x) {
-      const std::uint32_t rgb = ShownColour(pixels[y * screenWidth + x], bkColor);
+      const std::uint32_t rgb = ShownColour(pixels[y * screenWidth + x], bkColour);
       row[x * 3] = static_cast<png_byte>(rgb >> 16);
       row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
       row[x * 3 + 2] = static_cast<png_byte>(rgb);
@@ -48,11 +48,11 @@ bool WriteRows(std::FILE* file, const Framebuffer& pixels, std::uint8_t bkColor)
 
 }  // namespace
 
-bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColor) {
+bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColour) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   errno = 0;  // what a failed write leaves here is its own cause
-  const bool written = WriteRows(file, pixels, bkColor);
+  const bool written = WriteRows(file, pixels, bkColour);
   const int savedErrno = errno;
   const bool closed = std::fclose(file) == 0;
   if (!written) {

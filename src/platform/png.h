@@ -8,7 +8,7 @@
 #include "platform/graphics.h"
 
 // Returns false (with errno set by the C library) when the file cannot be written.
-bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColor);
+bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColour);
 
 // An RGB image read back, for the tests: rgb[(y * width + x)] as 0xRRGGBB.
 struct RgbImage {

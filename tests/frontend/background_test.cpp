@@ -54,7 +54,7 @@ TEST_F(BackgroundTest, FirstPassDealsBeforeAnythingDraws) {
 TEST_F(BackgroundTest, ForcesTheDisplayOptionsOffAndKeepsTheChoices) {
   menu.chosenHideBehindObstacles = true;
   menu.chosenColouredFish = false;
-  menu.menuState = 2;
+  menu.menuState = helpScreen;
   world.waterline = 100;
   RebuildBackground(menu);
   EXPECT_FALSE(settings.hideBehindObstacles);

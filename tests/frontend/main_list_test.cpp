@@ -195,7 +195,7 @@ TEST_F(MainListTest, EnterOnKoniecWithLatchSetStays) {
   Hold({keyEnter});
   RunMenuPass(menu);
   EXPECT_FALSE(MenuShouldExit(menu));
-  menu.menuState = 2;
+  menu.menuState = helpScreen;
   Release({keyLeft});
   EXPECT_FALSE(MenuShouldExit(menu));
 }

@@ -20,7 +20,7 @@ TEST(SetGraphMode, ResetsColourFillJustificationBackgroundAndPosition) {
   graph.SetTextJustify(rightText, middleText);
   graph.MoveTo(100, 100);
   graph.SetGraphMode(2);
-  EXPECT_EQ(graph.BkColor(), 0);
+  EXPECT_EQ(graph.BkColour(), 0);
   graph.LineRel(3, 0);  // from (0, 0) in colour 15
   EXPECT_EQ(PixelsOf(15), (PixelSet{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
   graph.Bar(10, 10, 13, 13);  // solid in 15: no clear rows
@@ -49,7 +49,7 @@ TEST(SetBkColor, KeepsColourNumbersAndMarksEveryRowDirty) {
   graph.Line(0, 5, 9, 5);
   graph.TakeDirtyRows();
   graph.SetBkColor(3);
-  EXPECT_EQ(graph.BkColor(), 3);
+  EXPECT_EQ(graph.BkColour(), 3);
   EXPECT_EQ(graph.Pixel(0, 0), 0);
   EXPECT_EQ(graph.Pixel(4, 5), 14);
   const DirtyRows dirty = graph.TakeDirtyRows();

@@ -19,12 +19,12 @@ struct Window {
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * pitch + x)]; }
 };
 
-Window Convert(const Framebuffer& frame, std::uint8_t bkColor, int first, int last, int scale) {
+Window Convert(const Framebuffer& frame, std::uint8_t bkColour, int first, int last, int scale) {
   const int pitch = screenWidth * scale + 7;
   Window window{scale, pitch,
                 std::vector<std::uint32_t>(static_cast<std::size_t>(pitch * screenHeight * scale),
                                            untouched)};
-  ConvertRows(frame, bkColor, first, last, scale, window.pixels.data(), pitch);
+  ConvertRows(frame, bkColour, first, last, scale, window.pixels.data(), pitch);
   return window;
 }
 
@@ -37,11 +37,11 @@ std::unique_ptr<Framebuffer> ColourRow() {
 
 TEST(SdlFrameConvert, ColoursShowThePaletteAndZeroShowsTheBackground) {
   const auto frame = ColourRow();
-  for (const std::uint8_t bkColor : {0, 1, 14}) {
-    SCOPED_TRACE(static_cast<int>(bkColor));
-    const Window window = Convert(*frame, bkColor, 10, 10, 1);
-    EXPECT_EQ(window.At(0, 10), 0xFF000000u | palette[bkColor]);
-    EXPECT_EQ(window.At(16, 10), 0xFF000000u | palette[bkColor]);
+  for (const std::uint8_t bkColour : {0, 1, 14}) {
+    SCOPED_TRACE(static_cast<int>(bkColour));
+    const Window window = Convert(*frame, bkColour, 10, 10, 1);
+    EXPECT_EQ(window.At(0, 10), 0xFF000000u | palette[bkColour]);
+    EXPECT_EQ(window.At(16, 10), 0xFF000000u | palette[bkColour]);
     for (int x = 1; x < 16; ++x) EXPECT_EQ(window.At(x, 10), 0xFF000000u | palette[x]) << x;
   }
 }

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   }
   backend.onShot = [&options](const std::string& name) {
     const std::string path = options.shotsDir + "/" + name + ".png";
-    if (!WriteScreenshot(path, graph.Pixels(), graph.BkColor())) {
+    if (!WriteScreenshot(path, graph.Pixels(), graph.BkColour())) {
       std::cerr << path << ": " << std::strerror(errno) << "\n";
     }
   };

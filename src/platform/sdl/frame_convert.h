@@ -20,14 +20,14 @@ inline PixelColours ArgbColours() {
 }
 
 // Rows first..last of the framebuffer, `scale` x `scale` window pixels each,
-// colour 0 shown as bkColor. `picture` is the window pixel where the
+// colour 0 shown as bkColour. `picture` is the window pixel where the
 // framebuffer's top left corner goes; row y lands at picture + y * scale *
 // pitchPixels, so only those rows of the window are written.
 inline void ConvertRows(const Framebuffer& pixels, const PixelColours& colours,
-                        std::uint8_t bkColor, int first, int last, int scale,
+                        std::uint8_t bkColour, int first, int last, int scale,
                         std::uint32_t* picture, int pitchPixels) {
   PixelColours shown = colours;
-  shown[0] = colours[bkColor & 15];
+  shown[0] = colours[bkColour & 15];
   const auto pitch = static_cast<std::ptrdiff_t>(pitchPixels);
   const int width = screenWidth * scale;
   for (int y = first; y <= last; ++y) {
@@ -45,8 +45,8 @@ inline void ConvertRows(const Framebuffer& pixels, const PixelColours& colours,
 }
 
 // The same with the palette as 0xAARRGGBB.
-inline void ConvertRows(const Framebuffer& pixels, std::uint8_t bkColor, int first, int last,
+inline void ConvertRows(const Framebuffer& pixels, std::uint8_t bkColour, int first, int last,
                         int scale, std::uint32_t* picture, int pitchPixels) {
   static const PixelColours argb = ArgbColours();
-  ConvertRows(pixels, argb, bkColor, first, last, scale, picture, pitchPixels);
+  ConvertRows(pixels, argb, bkColour, first, last, scale, picture, pitchPixels);
 }

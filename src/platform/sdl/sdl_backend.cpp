@@ -71,7 +71,7 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   lastPresent = Clock::now() - refreshInterval;
   presentCost = {};
   surface = nullptr;
-  shownBkColor = -1;
+  shownBkColour = -1;
   repaint = true;
   minimised = false;
   windowKeyHeld = {};

@@ -76,7 +76,7 @@ class SdlBackend : public Backend {
   Clock::duration presentCost{};  // how long a present may take, from the last ones
   Clock::time_point lastPump{};
   static constexpr auto waitPumpInterval = std::chrono::milliseconds(4);
-  int shownBkColor = -1;  // -1: the surface holds no picture yet
+  int shownBkColour = -1;  // -1: the surface holds no picture yet
   bool repaint = true;    // the window needs the picture again
   bool minimised = false;
   // Keys whose press belonged to the window (F11, F12, Alt+Enter): their

@@ -148,7 +148,7 @@ void SdlBackend::ToggleFullscreen() {
 void SdlBackend::SaveScreenshot() {
   const std::string name =
       FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
-  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColor())) {
+  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
     std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
   }
 }

@@ -26,7 +26,7 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
   if (!LayOutPicture()) return;
   DirtyRowFlags rows{};
   const DirtyRows dirty = graph.TakeDirtyRows(rows);
-  if (graph.BkColor() != shownBkColor) {
+  if (graph.BkColour() != shownBkColour) {
     rows.fill(true);
   } else if (dirty.Empty() && !repaint) {
     return;  // nothing new: a waiting program costs next to nothing
@@ -65,7 +65,7 @@ bool SdlBackend::LayOutPicture() {
         SDL_MapRGB(format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
   }
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the letterbox
-  shownBkColor = -1;
+  shownBkColour = -1;
   repaint = true;
   return true;
 }
@@ -83,7 +83,7 @@ void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
     if (!rows[first]) continue;
     int last = first;
     while (last + 1 < screenHeight && rows[last + 1]) ++last;
-    ConvertRows(graph.Pixels(), colours, graph.BkColor(), first, last, scale, picture, pitchPixels);
+    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture, pitchPixels);
     SDL_Rect run{pictureX, pictureY + first * scale, screenWidth * scale,
                  (last - first + 1) * scale};
     if (shadow != nullptr) {
@@ -94,7 +94,7 @@ void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
     if (SDL_IntersectRect(&run, &whole, &run) == SDL_TRUE) changed[runs++] = run;
     first = last;
   }
-  shownBkColor = graph.BkColor();
+  shownBkColour = graph.BkColour();
   if (repaint) {
     SDL_UpdateWindowSurface(window);
   } else if (runs > 0) {

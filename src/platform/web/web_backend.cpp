@@ -31,7 +31,7 @@ WebBackend::WebBackend() : startMs(emscripten_get_now()) {}
 bool WebBackend::OpenScreen(std::string& failure) {
   open = VexaPageOpen(reinterpret_cast<std::uint8_t*>(rgba.data()));
   if (!open) failure = "the page has no canvas";
-  shownBkColor = -1;
+  shownBkColour = -1;
   return open;
 }
 
@@ -77,10 +77,10 @@ void WebBackend::TakeKeys(KeyBudget budget) {
 void WebBackend::Present() {
   if (!open) return;
   const DirtyRows dirty = graph.TakeDirtyRows();
-  const std::uint8_t bkColor = graph.BkColor();
+  const std::uint8_t bkColour = graph.BkColour();
   int first = dirty.first;
   int last = dirty.last;
-  if (bkColor != shownBkColor) {
+  if (bkColour != shownBkColour) {
     first = 0;
     last = screenHeight - 1;
   } else if (dirty.Empty()) {
@@ -88,8 +88,8 @@ void WebBackend::Present() {
   }
   const Framebuffer& pixels = graph.Pixels();
   for (int i = first * screenWidth; i < (last + 1) * screenWidth; ++i) {
-    rgba[static_cast<std::size_t>(i)] = CanvasWord(ShownColour(pixels[i], bkColor));
+    rgba[static_cast<std::size_t>(i)] = CanvasWord(ShownColour(pixels[i], bkColour));
   }
-  shownBkColor = bkColor;
+  shownBkColour = bkColour;
   VexaPageShow(first, last);
 }

@@ -28,7 +28,7 @@ class WebBackend : public Backend {
 
   double startMs;  // the page's clock when the program started
   bool open = false;
-  int shownBkColor = -1;  // -1: the canvas holds nothing yet
+  int shownBkColour = -1;  // -1: the canvas holds nothing yet
   // RGBA bytes, as the canvas's ImageData reads them.
   std::array<std::uint32_t, screenWidth * screenHeight> rgba{};
 };
