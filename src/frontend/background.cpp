@@ -1,7 +1,6 @@
 // The attract background behind the menu: obstacles and white fish.
 #include "frontend/background.h"
 
-#include "core/random.h"
 #include "core/settings.h"
 #include "platform/graphics.h"
 #include "world/bodies.h"
@@ -10,30 +9,14 @@ namespace {
 
 constexpr int backgroundObstacles = 40;
 
-// Obstacles stay right of the panel; each value is drawn on its own line so
-// the random sequence is used in a fixed order.
-void DealObstacles() {
-  world.obstacleCount = backgroundObstacles;
-  for (int i = 1; i <= backgroundObstacles; ++i) {
-    const int x = 250 + Random(graph.GetMaxX() - 250);
-    const int y = Random(graph.GetMaxY());
-    const int radius = 5 + Random(10);
-    Obstacle& obstacle = world.obstacleTable[i];
-    obstacle.Init(x, y, radius);
-    obstacle.Draw();
-  }
-}
+constexpr int panelRight = 250;  // obstacles stay right of the panel
+constexpr double fishStartX = -50.0;
 
 // Every fish starts just left of the screen, swimming right.
 void DealFish() {
   world.fishCount = MaxFish;
-  for (int i = 1; i <= MaxFish; ++i) {
-    const int radius = 3 + Random(2);
-    const int y = Random(graph.GetMaxY());
-    Fish& fish = world.fishTable[i];
-    fish.Init(i, radius, -50.0, y, 1.0, 0.0);
-    fish.Show();
-  }
+  LetFishIn(1, MaxFish, fishStartX);
+  for (int i = 1; i <= MaxFish; ++i) world.fishTable[i].Show();
 }
 
 }  // namespace
@@ -47,6 +30,6 @@ void RebuildBackground(MenuState& menu) {
   graph.ClearDevice();
   // Parked off screen: the fish never find it.
   world.diver.Init(-graph.GetMaxY(), 0);
-  DealObstacles();
+  DealObstacles(backgroundObstacles, panelRight, 0);
   DealFish();
 }

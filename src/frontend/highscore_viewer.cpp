@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/settings.h"
 #include "frontend/menu_panel.h"
 #include "frontend/menu_texts.h"
 #include "platform/graphics.h"
@@ -34,7 +35,7 @@ void DrawHints(const MenuState& menu) {
     graph.SetTextJustify(leftText, middleText);
     graph.OutTextXY(20, cy + 90, std::string("<-") += difficultyNames[menu.shownDifficulty - 1]);
   }
-  if (menu.shownDifficulty < 3) {
+  if (menu.shownDifficulty < difficultyCount) {
     graph.SetTextJustify(rightText, middleText);
     graph.OutTextXY(220, cy + 90, std::string(difficultyNames[menu.shownDifficulty + 1]) + "->");
   }
@@ -43,7 +44,7 @@ void DrawHints(const MenuState& menu) {
 void DrawEntries(const MenuState& menu) {
   const int cy = PanelCentreY();
   graph.SetColor(14);
-  for (int rank = 1; rank <= 10; ++rank) {
+  for (int rank = 1; rank <= rankCount; ++rank) {
     const HighScoreEntry& entry = highScores.entries[menu.shownDifficulty][rank];
     const int y = cy - 50 + 10 * rank;
     graph.SetTextJustify(leftText, middleText);
@@ -76,6 +77,6 @@ void RunHighScoreViewer(MenuState& menu) {
     menu.menuLatch = true;
     ClearPanelInside();
   }
-  if (KeyHeld(keyRight) && !menu.menuLatch && menu.shownDifficulty < 3) StepDifficulty(menu, 1);
+  if (KeyHeld(keyRight) && !menu.menuLatch && menu.shownDifficulty < difficultyCount) StepDifficulty(menu, 1);
   if (KeyHeld(keyLeft) && !menu.menuLatch && menu.shownDifficulty > 1) StepDifficulty(menu, -1);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/numbers.h"
+#include "core/settings.h"
 #include "frontend/menu_panel.h"
 #include "frontend/menu_texts.h"
 #include "platform/graphics.h"
@@ -40,7 +41,7 @@ void StepSetting(MenuState& menu, std::uint8_t item, int step) {
   switch (item) {
     case difficultyItem: {
       const int next = settings.difficulty + step;
-      settings.difficulty = next > 3 ? 1 : (next < 1 ? 3 : next);
+      settings.difficulty = next > difficultyCount ? 1 : (next < 1 ? difficultyCount : next);
       break;
     }
     case visibleItem:

@@ -45,11 +45,7 @@ void MovePearls() {
 void AddFish(int extra) {
   const int old = world.fishCount;
   world.fishCount = static_cast<std::int16_t>(std::min(old + extra, MaxFish));
-  for (int j = old + 1; j <= world.fishCount; ++j) {
-    const std::uint8_t radius = static_cast<std::uint8_t>(Random(2) + 3);
-    const double y = Random(static_cast<std::uint16_t>(graph.GetMaxY()));
-    world.fishTable[j].Init(static_cast<std::uint8_t>(j), radius, newFishX, y, 1.0, 0);
-  }
+  LetFishIn(old + 1, world.fishCount, newFishX);
 }
 
 }  // namespace

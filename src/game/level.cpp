@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::int16_t startLives = 2;
-constexpr std::int16_t surfaceY = 100;
 
 std::uint16_t RandomBelow(int n) {
   return Random(static_cast<std::uint16_t>(n));
@@ -31,6 +30,7 @@ void DealPearls() {
   }
 }
 
+// Not LetFishIn: a dealt fish takes a random x between its radius and its y.
 void DealFish() {
   world.fishCount = static_cast<std::int16_t>(std::min(2 * game.level, MaxFish));
   for (int i = 1; i <= world.fishCount; ++i) {
@@ -40,18 +40,6 @@ void DealFish() {
     Fish& fish = world.fishTable[i];
     fish.Init(static_cast<std::uint8_t>(i), radius, x, y, 1.0, 0);
     fish.Show();
-  }
-}
-
-void DealObstacles() {
-  world.obstacleCount = MaxObstacles;
-  for (int i = 1; i <= world.obstacleCount; ++i) {
-    const std::int16_t x = static_cast<std::int16_t>(RandomBelow(graph.GetMaxX()));
-    const int depth = RandomBelow(graph.GetMaxY() - world.waterline - 25);
-    const std::int16_t radius = static_cast<std::int16_t>(RandomBelow(10) + 5);
-    Obstacle& obstacle = world.obstacleTable[i];
-    obstacle.Init(x, static_cast<std::int16_t>(world.waterline + 25 + depth), radius);
-    obstacle.Draw();
   }
 }
 
@@ -75,5 +63,5 @@ void DealLevel() {
   world.diver.Show();
   DealPearls();
   DealFish();
-  DealObstacles();
+  DealObstacles(MaxObstacles, 0, world.waterline + 25);
 }

@@ -18,7 +18,6 @@ constexpr std::array<std::string_view, statusRows> labels{
 constexpr std::string_view valueIndent = "       ";
 constexpr std::string_view valueBlot = "       \xDB\xDB\xDB\xDB\xDB";
 
-constexpr std::int16_t weaponFull = 5000;
 constexpr std::uint8_t white = 15;
 constexpr std::uint8_t red = 4;
 constexpr std::uint8_t green = 2;
@@ -28,14 +27,14 @@ constexpr std::uint8_t green = 2;
 std::array<StatusValue, statusRows> StatusValues(std::int16_t score) {
   const Diver& diver = world.diver;
   const std::int32_t weaponPercent =
-      Round(diver.weaponCharge / static_cast<double>(weaponFull) * 100);
+      Round(diver.weaponCharge / static_cast<double>(fullWeaponCharge) * 100);
   return {{
       {IntToText(static_cast<std::int16_t>(diver.oxygen / 10)), diver.oxygen <= 300 ? red : white},
       {IntToText(static_cast<std::int16_t>(diver.energy / 10)), diver.energy <= 30 ? red : white},
       {IntToText(world.pearlTable[diver.carried].size), white},
       {IntToText(score), white},
       {IntToText(static_cast<std::int16_t>(weaponPercent)),
-       diver.weaponCharge >= weaponFull ? green : white},
+       diver.weaponCharge >= fullWeaponCharge ? green : white},
   }};
 }
 

@@ -17,6 +17,7 @@ inline constexpr std::uint16_t keySpace = 0x39;
 inline constexpr std::uint16_t keyEnter = 0x1C;
 inline constexpr std::uint16_t keyCtrl = 0x1D;
 inline constexpr std::uint16_t keyAlt = 0x38;
+inline constexpr std::uint16_t keyBackspace = 0x0E;  // read only through its character
 
 // True while the key with that make code is held. Written only by the
 // keyboard hook (KeyEvent) and when every key is let go at once.

@@ -28,6 +28,9 @@ struct Pearl : Body {
   void Update();  // one frame of a free pearl's motion
 };
 
+// The weapon can be switched on only at this charge.
+inline constexpr std::int16_t fullWeaponCharge = 5000;
+
 struct Diver : Body {
   std::int16_t oxygen = 0;
   std::int16_t energy = 0;
@@ -74,6 +77,8 @@ struct Boat : Body {
 inline constexpr int MaxPearls = 20;
 inline constexpr int MaxFish = 30;
 inline constexpr int MaxObstacles = 100;
+// y of the surface in a game.
+inline constexpr std::int16_t surfaceY = 100;
 
 struct World {
   std::array<Pearl, MaxPearls + 1> pearlTable{};  // entry 0 stands for no pearl
@@ -84,13 +89,21 @@ struct World {
   std::int16_t obstacleCount = 0;
   Diver diver;
   Boat boat;
-  std::int16_t waterline = 100;  // y of the surface; 0 under the menu
+  std::int16_t waterline = surfaceY;  // 0 under the menu
 };
 
 extern World world;
 
 // Takes pearl i out: the last live pearl moves into its entry.
 void RemovePearl(std::uint8_t i);
+
+// Obstacles 1..count drawn where they land: x from left and y from top to
+// the screen's edge, x, y and radius taken from the random sequence in turn.
+void DealObstacles(int count, int left, int top);
+
+// Fish first..last start at x swimming right, each taking its radius and then
+// its y from the random sequence; they are not drawn.
+void LetFishIn(int first, int last, double x);
 
 // The fish pass of a frame or menu pass: each live fish erased, moved and
 // shown before the next, so a fish sees those before it where they now are.

@@ -17,7 +17,6 @@ constexpr double waterFriction = 0.95;
 constexpr std::int32_t pickUpReach = 400;
 constexpr int charging = 5;
 constexpr int draining = 25;
-constexpr int fullCharge = 5000;
 constexpr double pullIntoWater = 0.03;
 constexpr int wrapMargin = 5;
 
@@ -75,12 +74,12 @@ void HandPearl(Diver& diver) {
 
 void RunWeapon(Diver& diver) {
   int charge = diver.weaponCharge;
-  if (!diver.weaponOn && charge < fullCharge) charge = charge + charging;
+  if (!diver.weaponOn && charge < fullWeaponCharge) charge = charge + charging;
   if (diver.weaponOn && charge >= draining) charge = charge - draining;
   if (charge < 0) charge = 0;
   diver.weaponCharge = static_cast<std::int16_t>(charge);
 
-  if (KeyHeld(keyAlt) && !diver.weaponOn && diver.weaponCharge >= fullCharge && !keyLatch) {
+  if (KeyHeld(keyAlt) && !diver.weaponOn && diver.weaponCharge >= fullWeaponCharge && !keyLatch) {
     diver.weaponOn = true;
     keyLatch = 1;
     if (diver.carried != 0) diver.DropPearl();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/random.h"
 #include "core/settings.h"
 #include "platform/graphics.h"
 #include "world/bodies.h"
@@ -171,6 +172,15 @@ void Fish::Update() {
   if (vx > turnThreshold) facingRight = true;
   if (vx < -turnThreshold) facingRight = false;
   KeepInWater(*this);
+}
+
+void LetFishIn(int first, int last, double x) {
+  for (int i = first; i <= last; ++i) {
+    const int radius = 3 + Random(2);
+    const double y = Random(static_cast<std::uint16_t>(graph.GetMaxY()));
+    world.fishTable[i].Init(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(radius), x, y,
+                            1.0, 0);
+  }
 }
 
 void SwimAllFish() {

@@ -1,5 +1,6 @@
 // Obstacles: fixed striped discs that push every moving body aside.
 #include "core/numbers.h"
+#include "core/random.h"
 #include "platform/graphics.h"
 #include "world/bodies.h"
 
@@ -17,4 +18,17 @@ void Obstacle::Draw() const {
   const auto centreY = static_cast<std::int16_t>(Round(y));
   const auto r = static_cast<std::uint16_t>(radius);
   graph.FillEllipse(centreX, centreY, r, r);
+}
+
+void DealObstacles(int count, int left, int top) {
+  world.obstacleCount = static_cast<std::int16_t>(count);
+  for (int i = 1; i <= count; ++i) {
+    const int x = left + Random(static_cast<std::uint16_t>(graph.GetMaxX() - left));
+    const int y = top + Random(static_cast<std::uint16_t>(graph.GetMaxY() - top));
+    const int radius = 5 + Random(10);
+    Obstacle& obstacle = world.obstacleTable[i];
+    obstacle.Init(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                  static_cast<std::int16_t>(radius));
+    obstacle.Draw();
+  }
 }

@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "support/fresh_program.h"
+#include "support/keys.h"
 
 class MenuTest : public testing::Test {
  protected:
@@ -22,10 +23,10 @@ class MenuTest : public testing::Test {
   }
 
   static void Hold(const std::vector<std::uint16_t>& keys) {
-    for (const std::uint16_t key : keys) KeyEvent(static_cast<std::uint8_t>(key), "");
+    for (const std::uint16_t key : keys) HoldKey(key);
   }
   static void Release(const std::vector<std::uint16_t>& keys) {
-    for (const std::uint16_t key : keys) KeyEvent(static_cast<std::uint8_t>(key | 0x80), "");
+    for (const std::uint16_t key : keys) ReleaseKey(key);
   }
   // One pass with the keys held through it, released afterwards.
   void PassWith(const std::vector<std::uint16_t>& keys) {

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
 #include "support/fresh_program.h"
+#include "support/keys.h"
 #include "typing.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST(RankingTest, EnteredNameKeepsTheRecordsLaterBytes) {
 TEST(RankingTest, EnterThatClosedTheLastBoxDoesNotEndTheName) {
   HeadlessBackend& backend = FreshProgram();
   GuardAgainstHanging(backend);
-  KeyEvent(keyEnter, "\r");
+  HoldKey(keyEnter);
   std::vector<ScriptEvent> events = Typing(200, Strokes("Jo") + std::vector<Stroke>{enterStroke});
   events.insert(events.begin(), {150, ScriptEvent::Kind::key, keyEnter | 0x80, "", ""});
   backend.Schedule(events);
@@ -114,7 +115,7 @@ TEST(RankingTest, ReturnsOnlyOnceEscIsReleased) {
   HeadlessBackend& backend = FreshProgram();
   GuardAgainstHanging(backend);
   FillRanks(2, stepped);
-  KeyEvent(keyEsc, "\x1b");
+  HoldKey(keyEsc);
   backend.Schedule({{500, ScriptEvent::Kind::key, keyEsc | 0x80, "", ""}});
   RecordFinalScore(0);
   EXPECT_FALSE(KeyHeld(keyEsc));

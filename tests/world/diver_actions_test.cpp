@@ -4,7 +4,7 @@
 namespace {
 
 TEST_F(DiverTest, SpaceWithNothingInReachSpendsThePress) {
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(1);
   EXPECT_EQ(diver().carried, 0);
   EXPECT_TRUE(keyLatch);
@@ -12,18 +12,18 @@ TEST_F(DiverTest, SpaceWithNothingInReachSpendsThePress) {
   AddPearl(1, 4, 320, 300);
   diver().weaponCharge = 5000;
   Frames(1);
-  Hold(keyAlt);
+  HoldKey(keyAlt);
   Frames(1);
   EXPECT_EQ(diver().carried, 0) << "Space still held";
   EXPECT_FALSE(diver().weaponOn) << "Alt shares the spent latch";
 
-  Release(keySpace);
+  ReleaseKey(keySpace);
   Frames(1);
   EXPECT_FALSE(diver().weaponOn) << "Alt is still held";
-  Release(keyAlt);
+  ReleaseKey(keyAlt);
   Frames(1);
   EXPECT_FALSE(keyLatch);
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(1);
   EXPECT_EQ(diver().carried, 1);
 }
@@ -32,27 +32,27 @@ TEST_F(DiverTest, TakesTheFirstPearlInReachNotTheNearest) {
   AddPearl(1, 4, 320, 320);    // DistSq 400: out of reach
   AddPearl(2, 4, 320, 319);    // 361
   AddPearl(3, 4, 320, 300.5);  // nearest
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(1);
   EXPECT_EQ(diver().carried, 2);
 }
 
 TEST_F(DiverTest, OnePressNeverPicksUpAndDrops) {
   AddPearl(1, 4, 325, 300);
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(3);
   EXPECT_EQ(diver().carried, 1);
 }
 
 TEST_F(DiverTest, DroppedPearlTakesTheDiversVelocity) {
   Pearl& pearl = AddPearl(1, 4, 325, 300);
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(1);
-  Release(keySpace);
-  Hold(keyRight);
-  Hold(keyDown);
+  ReleaseKey(keySpace);
+  HoldKey(keyRight);
+  HoldKey(keyDown);
   Frames(2);
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(1);
   EXPECT_EQ(diver().carried, 0);
   EXPECT_EQ(pearl.vx, diver().vx);
@@ -64,7 +64,7 @@ TEST_F(DiverTest, SpacePicksNothingWhileTheWeaponIsOn) {
   AddPearl(1, 4, 320, 300);
   diver().weaponOn = true;
   diver().weaponCharge = 3000;
-  Hold(keySpace);
+  HoldKey(keySpace);
   Frames(1);
   EXPECT_EQ(diver().carried, 0);
 }
@@ -81,7 +81,7 @@ class DiverSwitchOn : public DiverTest, public ::testing::WithParamInterface<Swi
 TEST_P(DiverSwitchOn, NeedsAFullCharge) {
   const SwitchOnCase& c = GetParam();
   diver().weaponCharge = c.charge;
-  Hold(keyAlt);
+  HoldKey(keyAlt);
   Frames(1);
   EXPECT_EQ(diver().weaponOn, c.on);
   EXPECT_EQ(diver().weaponCharge, c.chargeAfter);
@@ -98,8 +98,8 @@ TEST_F(DiverTest, SwitchingOnDropsTheCarriedPearl) {
   diver().carried = 1;
   diver().weaponCharge = 5000;
   diver().vx = 0.5;
-  Hold(keyRight);
-  Hold(keyAlt);
+  HoldKey(keyRight);
+  HoldKey(keyAlt);
   Frames(1);
   EXPECT_TRUE(diver().weaponOn);
   EXPECT_EQ(diver().carried, 0);
@@ -109,9 +109,9 @@ TEST_F(DiverTest, SwitchingOnDropsTheCarriedPearl) {
 
 TEST_F(DiverTest, WeaponGoesOffByItselfAfterTwoHundredFrames) {
   diver().weaponCharge = 5000;
-  Hold(keyAlt);
+  HoldKey(keyAlt);
   Frames(1);
-  Release(keyAlt);
+  ReleaseKey(keyAlt);
   Frames(199);
   EXPECT_TRUE(diver().weaponOn);
   EXPECT_EQ(diver().weaponCharge, 25);
@@ -125,13 +125,13 @@ TEST_F(DiverTest, WeaponGoesOffByItselfAfterTwoHundredFrames) {
 
 TEST_F(DiverTest, AltSwitchesOffAtOnceAndTheChargeRefills) {
   diver().weaponCharge = 5000;
-  Hold(keyAlt);
+  HoldKey(keyAlt);
   Frames(3);
   EXPECT_TRUE(diver().weaponOn) << "one press switches only once";
   EXPECT_EQ(diver().weaponCharge, 4950);
-  Release(keyAlt);
+  ReleaseKey(keyAlt);
   Frames(1);
-  Hold(keyAlt);
+  HoldKey(keyAlt);
   Frames(1);
   EXPECT_FALSE(diver().weaponOn);
   EXPECT_EQ(diver().weaponCharge, 4900);

@@ -7,14 +7,8 @@
 
 #include "platform/keyboard.h"
 #include "support/fresh_program.h"
+#include "support/keys.h"
 #include "world/bodies.h"
-
-inline void Hold(std::uint16_t key) {
-  KeyEvent(static_cast<std::uint8_t>(key), "");
-}
-inline void Release(std::uint16_t key) {
-  KeyEvent(static_cast<std::uint8_t>(key | 0x80), "");
-}
 
 class DiverTest : public ::testing::Test {
  protected:

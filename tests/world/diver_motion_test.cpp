@@ -67,7 +67,7 @@ TEST_P(DiverSteering, ChangesTheComponentByOneStep) {
   diver().y = c.y;
   (horizontal ? diver().vx : diver().vy) = c.start;
   if (c.pearlSize != 0) diver().carried = AddPearl(1, c.pearlSize, 0, 0).slot;
-  Hold(c.key);
+  HoldKey(c.key);
   Frames(1);
   EXPECT_DOUBLE_EQ(horizontal ? diver().vx : diver().vy, c.expected);
 }
@@ -93,7 +93,7 @@ TEST_F(DiverTest, CarriedPearlTrailsTheDiverByOneFrame) {
   pearl.vy = 0.2;
   diver().carried = 1;
   diver().vx = 0.5;
-  Hold(keyRight);
+  HoldKey(keyRight);
   Frames(1);
   EXPECT_EQ(pearl.x, 320.0);
   EXPECT_EQ(pearl.y, 300.0);

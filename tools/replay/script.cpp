@@ -8,23 +8,25 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/keyboard.h"
+
 namespace {
 
 struct NamedKey {
   std::string_view name;
-  std::uint8_t code;
+  std::uint16_t code;
 };
 
-constexpr std::array<NamedKey, 10> namedKeys{{{"Left", 0x4B},
-                                              {"Right", 0x4D},
-                                              {"Up", 0x48},
-                                              {"Down", 0x50},
-                                              {"Esc", 0x01},
-                                              {"Space", 0x39},
-                                              {"Enter", 0x1C},
-                                              {"Ctrl", 0x1D},
-                                              {"Alt", 0x38},
-                                              {"Backspace", 0x0E}}};
+constexpr std::array<NamedKey, 10> namedKeys{{{"Left", keyLeft},
+                                              {"Right", keyRight},
+                                              {"Up", keyUp},
+                                              {"Down", keyDown},
+                                              {"Esc", keyEsc},
+                                              {"Space", keySpace},
+                                              {"Enter", keyEnter},
+                                              {"Ctrl", keyCtrl},
+                                              {"Alt", keyAlt},
+                                              {"Backspace", keyBackspace}}};
 
 // US layout: the make code of each key a typed character comes from.
 constexpr std::string_view letterRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
@@ -34,7 +36,7 @@ constexpr std::uint8_t letterRowStart[] = {0x10, 0x1E, 0x2C};
 constexpr std::uint64_t maxTime = 4000000000u;
 
 int TypedKeyCode(char ch) {
-  if (ch == ' ') return 0x39;
+  if (ch == ' ') return keySpace;
   if (ch == '_') return 0x0C;  // Shift and the minus key
   if (ch == '0') return 0x0B;
   if (ch >= '1' && ch <= '9') return 0x02 + (ch - '1');
@@ -49,18 +51,18 @@ int TypedKeyCode(char ch) {
 // The character a press of the key puts in the buffer when given by down.
 std::string DownChars(std::uint8_t code) {
   switch (code) {
-    case 0x1C:
+    case keyEnter:
       return "\r";
-    case 0x0E:
+    case keyBackspace:
       return "\b";
-    case 0x01:
+    case keyEsc:
       return "\x1b";
-    case 0x39:
+    case keySpace:
       return " ";
-    case 0x48:
-    case 0x4B:
-    case 0x4D:
-    case 0x50:
+    case keyUp:
+    case keyLeft:
+    case keyRight:
+    case keyDown:
       return std::string{'\0', static_cast<char>(code)};
     default:
       return {};

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/palette.h"
+#include "platform/shown_rows.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_rules.h"
 
@@ -25,12 +26,8 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
   if (deadline - now < presentCost + presentMargin) return;  // shown early in the next sleep
   if (!LayOutPicture()) return;
   DirtyRowFlags rows{};
-  const DirtyRows dirty = graph.TakeDirtyRows(rows);
-  if (graph.BkColour() != shownBkColour) {
-    rows.fill(true);
-  } else if (dirty.Empty() && !repaint) {
-    return;  // nothing new: a waiting program costs next to nothing
-  }
+  const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
+  if (shown.Empty() && !repaint) return;  // nothing new: a waiting program costs next to nothing
   ShowRows(rows);
   lastPresent = now;
   // The estimate follows a slower present at once and a faster one slowly.

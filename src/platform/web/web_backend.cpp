@@ -8,6 +8,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/palette.h"
+#include "platform/shown_rows.h"
 #include "platform/web/web_page.h"
 
 namespace {
@@ -76,20 +77,14 @@ void WebBackend::TakeKeys(KeyBudget budget) {
 
 void WebBackend::Present() {
   if (!open) return;
-  const DirtyRows dirty = graph.TakeDirtyRows();
+  DirtyRowFlags rows;
+  const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
+  if (shown.Empty()) return;  // nothing new: a waiting program costs next to nothing
   const std::uint8_t bkColour = graph.BkColour();
-  int first = dirty.first;
-  int last = dirty.last;
-  if (bkColour != shownBkColour) {
-    first = 0;
-    last = screenHeight - 1;
-  } else if (dirty.Empty()) {
-    return;  // nothing new: a waiting program costs next to nothing
-  }
   const Framebuffer& pixels = graph.Pixels();
-  for (int i = first * screenWidth; i < (last + 1) * screenWidth; ++i) {
+  for (int i = shown.first * screenWidth; i < (shown.last + 1) * screenWidth; ++i) {
     rgba[static_cast<std::size_t>(i)] = CanvasWord(ShownColour(pixels[i], bkColour));
   }
   shownBkColour = bkColour;
-  VexaPageShow(first, last);
+  VexaPageShow(shown.first, shown.last);
 }
