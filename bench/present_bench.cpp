@@ -9,6 +9,7 @@
 #include "game/frame.h"
 #include "platform/graphics.h"
 #include "platform/sdl/frame_convert.h"
+#include "support/argb_rows.h"
 
 namespace {
 

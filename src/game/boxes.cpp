@@ -40,10 +40,6 @@ void PauseBar() {
 
 }  // namespace
 
-std::uint8_t EndBoxFill(EndBoxKind kind) {
-  return StyleOf(kind).fill;
-}
-
 std::array<std::string, 3> EndBoxLines(EndBoxKind kind, std::int16_t value) {
   const EndBoxStyle& style = StyleOf(kind);
   return {std::string(style.firstLine), std::string(style.valueText) + IntToText(value),
@@ -76,7 +72,7 @@ void ShowEndBox(EndBoxKind kind, std::int16_t value) {
   graph.SetColor(15);
   graph.SetTextJustify(centreText, middleText);
   const std::int16_t centre = static_cast<std::int16_t>(graph.GetMaxX() / 2);
-  graph.SetFillStyle(solidFill, EndBoxFill(kind));
+  graph.SetFillStyle(solidFill, StyleOf(kind).fill);
   graph.Bar(static_cast<std::int16_t>(centre - 150), 70, static_cast<std::int16_t>(centre + 150),
             130);
   const std::array<std::string, 3> lines = EndBoxLines(kind, value);

@@ -7,8 +7,6 @@
 
 enum class EndBoxKind : std::uint8_t { lostLife, gameOver, nextLevel };
 
-// Fill colour of the box of that kind.
-std::uint8_t EndBoxFill(EndBoxKind kind);
 // The box's three lines, top to bottom.
 std::array<std::string, 3> EndBoxLines(EndBoxKind kind, std::int16_t value);
 

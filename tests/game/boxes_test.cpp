@@ -32,13 +32,13 @@ const EndBoxCase endBoxCases[] = {
     {EndBoxKind::nextLevel, 3, 2, "NEXT", "LEVEL : 3"},
 };
 
-TEST(EndBox, LinesAndFillOfEachKind) {
+// The fill of each kind is checked on the drawn box below.
+TEST(EndBox, LinesOfEachKind) {
   for (const EndBoxCase& c : endBoxCases) {
     const auto lines = EndBoxLines(c.kind, c.value);
     EXPECT_EQ(lines[0], c.first);
     EXPECT_EQ(lines[1], c.second);
     EXPECT_EQ(lines[2], "pokracuj klavesou ENTER");
-    EXPECT_EQ(EndBoxFill(c.kind), c.fill);
   }
 }
 

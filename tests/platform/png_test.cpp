@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/palette.h"
+#include "support/png_reader.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/frame_convert.h"
+#include "support/argb_rows.h"
 
 namespace {
 

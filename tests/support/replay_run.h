@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "support/png_reader.h"
 
 struct ReplayRun {
   int status = -1;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/png.h"
+#include "support/png_reader.h"
 
 // Draws the text on a fresh screen (so it resets the program's globals)
 // and compares its set pixels with the shot.

@@ -7,17 +7,9 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
-#include "platform/palette.h"
 
 // The 32-bit value a window shows for each of the 16 colours.
 using PixelColours = std::array<std::uint32_t, 16>;
-
-// The palette as opaque 0xAARRGGBB.
-inline PixelColours ArgbColours() {
-  PixelColours colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | palette[i];
-  return colours;
-}
 
 // Rows first..last of the framebuffer, `scale` x `scale` window pixels each,
 // colour 0 shown as bkColour. `picture` is the window pixel where the
@@ -42,11 +34,4 @@ inline void ConvertRows(const Framebuffer& pixels, const PixelColours& colours,
     }
     for (int copy = 1; copy < scale; ++copy) std::copy_n(to, width, to + copy * pitch);
   }
-}
-
-// The same with the palette as 0xAARRGGBB.
-inline void ConvertRows(const Framebuffer& pixels, std::uint8_t bkColour, int first, int last,
-                        int scale, std::uint32_t* picture, int pitchPixels) {
-  static const PixelColours argb = ArgbColours();
-  ConvertRows(pixels, argb, bkColour, first, last, scale, picture, pitchPixels);
 }
