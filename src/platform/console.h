@@ -30,5 +30,5 @@ bool KeyPressed();
 // gives 0 first and its scan code on the next call.
 char ReadKey();
 
-// Back to the state of a fresh program start (for tests and replays).
+// Back to the state of a fresh program start.
 void ResetConsole();

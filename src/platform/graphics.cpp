@@ -202,7 +202,7 @@ void GraphicsDevice::MoveTo(std::int16_t x, std::int16_t y) {
 
 void GraphicsDevice::LineRel(std::int16_t dx, std::int16_t dy) {
   RequireOpen();
-  // The position is 16-bit like every coordinate: it wraps as the original did.
+  // The position is 16-bit like every coordinate, and wraps with it.
   const std::int16_t toX = static_cast<std::int16_t>(currentX + dx);
   const std::int16_t toY = static_cast<std::int16_t>(currentY + dy);
   DrawLine(currentX, currentY, toX, toY);
@@ -297,7 +297,7 @@ DirtyRows GraphicsDevice::TakeDirtyRows() {
   return TakeDirtyRows(rows);
 }
 
-// The range is read off the flags once per take, not kept up by every span.
+// The range is read off the flags once per take: drawing only sets a row's flag.
 DirtyRows GraphicsDevice::TakeDirtyRows(DirtyRowFlags& rows) {
   rows = dirtyRow;
   dirtyRow.fill(false);

@@ -30,8 +30,8 @@ using DirtyRowFlags = std::array<bool, screenHeight>;
 
 class GraphicsDevice {
  public:
-  // Opens the screen through the backend; its outcome is not tested by the
-  // caller: the first drawing operation after a failed open ends the program.
+  // Opens the screen through the backend and returns nothing: the first
+  // drawing operation after a failed open ends the program.
   void InitGraph();
   // 640 x 480 in 16 colours; resets the state: black background, colour 15,
   // solid fill in 15, text left/top, current position (0, 0).

@@ -62,5 +62,5 @@ void KeyEvent(std::uint8_t scanByte, std::string_view chars);
 // Every held key let go at once, as when the window loses the keyboard.
 void ReleaseAllKeys();
 
-// Back to the state of a fresh program start (for tests and replays).
+// Back to the state of a fresh program start.
 void ResetKeyboard();

@@ -42,7 +42,7 @@ std::string EnterName() {
   char ch = 0;
   do {
     // An extended key's 0 is ignored and its scan code judged as a
-    // character: the arrows type H, P, K and M, as they always did.
+    // character: the arrows type H, P, K and M.
     ch = ReadKey();
     if (AcceptedInName(ch)) {
       if (name.size() < longestName) {

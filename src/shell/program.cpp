@@ -17,7 +17,7 @@ void StartUp() {
   LoadHighScores();
   // From here on a score the name entry takes must survive a sudden end.
   RegisterSaveNow([] { SaveHighScoresQuietly(); });
-  graph.InitGraph();  // not tested: a failed open ends the first drawing
+  graph.InitGraph();  // a failed open ends the program at the first drawing
   graph.SetGraphMode(2);
   graph.SetBkColor(1);
   graph.ClearDevice();
