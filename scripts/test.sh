@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds, and runs the whole test suite: once optimised, and once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer, then the page in
-# headless Chromium.
+# Sets up, checks the formatting of every C++ file, builds, and runs the
+# whole test suite: once optimised, and once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+echo "== formatting"
+scripts/check-format.sh
 for preset in default sanitize; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

@@ -77,6 +77,8 @@ void RunHighScoreViewer(MenuState& menu) {
     menu.menuLatch = true;
     ClearPanelInside();
   }
-  if (KeyHeld(keyRight) && !menu.menuLatch && menu.shownDifficulty < difficultyCount) StepDifficulty(menu, 1);
+  if (KeyHeld(keyRight) && !menu.menuLatch && menu.shownDifficulty < difficultyCount) {
+    StepDifficulty(menu, 1);
+  }
   if (KeyHeld(keyLeft) && !menu.menuLatch && menu.shownDifficulty > 1) StepDifficulty(menu, -1);
 }

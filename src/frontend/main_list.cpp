@@ -152,5 +152,7 @@ void HandleMainListKeys(MenuState& menu) {
     menu.menuLatch = true;
     ActOnLeft(menu);
   }
-  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == mainListScreen) menu.selectedItem = quitItem;
+  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == mainListScreen) {
+    menu.selectedItem = quitItem;
+  }
 }

@@ -1,12 +1,12 @@
 // The main menu over its live background of fish.
 #include "frontend/menu.h"
 
+#include "core/settings.h"
 #include "frontend/background.h"
 #include "frontend/help_pager.h"
 #include "frontend/highscore_viewer.h"
 #include "frontend/main_list.h"
 #include "frontend/menu_panel.h"
-#include "core/settings.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "world/bodies.h"

@@ -1,10 +1,11 @@
 // Whole frames: deliveries within the pearl pass, and the end of a level.
+#include "game/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
 
-#include "game/frame.h"
 #include "game/level.h"
 #include "game/play.h"
 #include "keys.h"

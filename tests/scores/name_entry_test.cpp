@@ -1,9 +1,10 @@
 // The name dialog: accepted characters, the ten-character limit, Backspace and the drawn box.
+#include "scores/name_entry.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "scores/name_entry.h"
 #include "support/fresh_program.h"
 #include "typing.h"
 

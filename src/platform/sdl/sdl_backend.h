@@ -77,7 +77,7 @@ class SdlBackend : public Backend {
   Clock::time_point lastPump{};
   static constexpr auto waitPumpInterval = std::chrono::milliseconds(4);
   int shownBkColour = -1;  // -1: the surface holds no picture yet
-  bool repaint = true;    // the window needs the picture again
+  bool repaint = true;     // the window needs the picture again
   bool minimised = false;
   // Keys whose press belonged to the window (F11, F12, Alt+Enter): their
   // release does not reach the game either.

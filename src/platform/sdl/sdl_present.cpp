@@ -8,9 +8,9 @@
 
 #include "platform/graphics.h"
 #include "platform/palette.h"
-#include "platform/shown_rows.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_rules.h"
+#include "platform/shown_rows.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
     if (!rows[first]) continue;
     int last = first;
     while (last + 1 < screenHeight && rows[last + 1]) ++last;
-    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture, pitchPixels);
+    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture,
+                pitchPixels);
     SDL_Rect run{pictureX, pictureY + first * scale, screenWidth * scale,
                  (last - first + 1) * scale};
     if (shadow != nullptr) {
