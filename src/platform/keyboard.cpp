@@ -2,7 +2,6 @@
 #include "platform/keyboard.h"
 
 std::array<std::atomic<std::uint8_t>, 128> KeyTable{};
-std::uint8_t keyLatch = 0;
 KeyboardBuffer keyboardBuffer;
 
 namespace {
@@ -48,7 +47,6 @@ void ReleaseAllKeys() {
 
 void ResetKeyboard() {
   ReleaseAllKeys();
-  keyLatch = 0;
   keyboardBuffer.Clear();
   hookInstalled = false;
 }

@@ -27,9 +27,6 @@ inline bool KeyHeld(std::uint16_t code) {
   return KeyTable[code & 0x7F].load() != 0;
 }
 
-// Shared by the diver's Space and Alt actions: one action per press.
-extern std::uint8_t keyLatch;
-
 // Characters typed but not yet read, at most 16; a character that finds it
 // full is dropped.
 class KeyboardBuffer {

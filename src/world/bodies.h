@@ -94,6 +94,9 @@ struct World {
 
 extern World world;
 
+// Shared by the diver's Space and Alt actions: one action per press.
+extern std::uint8_t keyLatch;
+
 // Takes pearl i out: the last live pearl moves into its entry.
 void RemovePearl(std::uint8_t i);
 

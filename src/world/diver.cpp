@@ -7,6 +7,8 @@
 #include "world/bodies.h"
 #include "world/contact.h"
 
+std::uint8_t keyLatch = 0;
+
 namespace {
 constexpr std::uint8_t diverColour = 14;
 constexpr std::int16_t full = 1000;  // oxygen and energy

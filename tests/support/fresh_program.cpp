@@ -15,6 +15,7 @@ HeadlessBackend& FreshProgram() {
   backend = HeadlessBackend{};
   UseBackend(backend);
   world = World{};
+  keyLatch = 0;
   game = GameState{};
   settings = Settings{};
   randomState = RandomState{};
