@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, checks the formatting of every C++ file, builds, and runs the
-# whole test suite: once optimised, and once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the page in headless Chromium.
+# Sets up, checks the formatting of every C++ file and that includes point
+# down the layers, builds, and runs the whole test suite: once optimised, and
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-echo "== formatting"
+echo "== formatting and layers"
 scripts/check-format.sh
+scripts/check-layers.py
 for preset in default sanitize; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
