@@ -1,44 +1,32 @@
 #!/usr/bin/env python3
-"""Builds the game's 8x8 text font: the glyphs of the public-domain console font
-Uni2-VGA8 (Debian's console-setup-linux), indexed by code page 437 through the
-font's Unicode table, written out as src/platform/font8x8_data.cpp."""
+"""Builds the game's 8x8 text font, src/platform/font8x8_data.cpp: every code of
+code page 437 gets the glyph of its character, drawn in extra_glyphs.txt where
+we drew it, else taken from the public-domain console font Uni2-VGA8 (Debian's
+console-setup-linux) through the font's Unicode table. With --check it writes
+nothing and fails when the checked-in file differs from what it would write."""
 
+import argparse
+import difflib
 import gzip
+import re
 import struct
 import sys
 from pathlib import Path
 
 FONT = Path("/usr/share/consolefonts/Uni2-VGA8.psf.gz")
+DRAWINGS = Path(__file__).resolve().with_name("extra_glyphs.txt")
 OUTPUT = Path(__file__).resolve().parents[2] / "src/platform/font8x8_data.cpp"
 
-# Code page 437 as shown on screen: the low codes are the familiar symbols.
+# The codec names control characters for these codes; on screen they are symbols.
 LOW_CODES = [
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 ]
-HIGH_CODES = [
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
-    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
-    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-]
-CP437 = LOW_CODES + list(range(0x20, 0x7F)) + [0x2302] + HIGH_CODES
-# Other code points fonts use for the same symbol, tried when the first is absent.
-ALTERNATES = {0x25BA: 0x25B6, 0x25C4: 0x25C0}
+HOUSE = 0x2302  # code 0x7F
+CP437 = LOW_CODES + [ord(bytes([code]).decode("cp437")) for code in range(0x20, 0x100)]
+CP437[0x7F] = HOUSE
 
 
 def read_psf(data):
@@ -84,23 +72,61 @@ def psf2_unicode(table, count):
     return lists
 
 
-def main():
-    glyphs, unicode_lists = read_psf(gzip.open(FONT).read())
-    by_code = {}
-    for glyph, codes in zip(glyphs, unicode_lists):
-        for code in codes:
-            by_code.setdefault(code, glyph)
-    rows, fell_back = [], []
-    for index, code in enumerate(CP437):
-        glyph = by_code.get(code, by_code.get(ALTERNATES.get(code)))
-        if glyph is None:
-            fell_back.append(index)
-            glyph = bytes(8)
-        rows.append("    {{" + ", ".join(f"0x{b:02X}" for b in glyph) + f"}}}},  // 0x{index:02X}")
+def own_glyphs(glyphs, unicode_lists):
+    """The font's glyph of each character that has one of its own. A glyph's
+    first code is its character; the rest only borrow it (the font shows a
+    double line through its single line, a black triangle through its arrow)."""
+    return {codes[0]: glyph for glyph, codes in zip(glyphs, unicode_lists) if codes}
+
+
+def read_drawings(path):
+    """Our glyphs by character: a "U+XXXX name" line, then eight rows of '#'/'.'."""
+    drawings, current = {}, None
+    for number, line in enumerate(path.read_text().splitlines(), 1):
+        if not line or line.startswith(";"):
+            continue
+        header = re.fullmatch(r"U\+([0-9A-F]{4,6}) .+", line)
+        if header:
+            current = int(header.group(1), 16)
+            if current in drawings:
+                sys.exit(f"{path.name}:{number}: U+{current:04X} drawn twice")
+            drawings[current] = []
+        elif re.fullmatch(r"[#.]{8}", line) and current is not None and len(drawings[current]) < 8:
+            drawings[current].append(int(line.replace("#", "1").replace(".", "0"), 2))
+        else:
+            sys.exit(f"{path.name}:{number}: expected a 'U+XXXX name' line or a row of 8 '#'/'.'")
+    short = [f"U+{code:04X}" for code, rows in drawings.items() if len(rows) != 8]
+    if short:
+        sys.exit(f"{path.name}: fewer than eight rows for {' '.join(short)}")
+    return {code: bytes(rows) for code, rows in drawings.items()}
+
+
+def build_table():
+    """Returns (glyph, drawn) for each code, or exits naming what is missing."""
+    font = own_glyphs(*read_psf(gzip.open(FONT).read()))
+    drawings = read_drawings(DRAWINGS)
+    unused = sorted(set(drawings) - set(CP437))
+    if unused:
+        sys.exit("drawn but not in code page 437: " + " ".join(f"U+{c:04X}" for c in unused))
+    missing = [code for code, char in enumerate(CP437) if char not in drawings and char not in font]
+    if missing:
+        sys.exit(f"no glyph of its own in {FONT.name} for codes "
+                 + " ".join(f"0x{c:02X} (U+{CP437[c]:04X})" for c in missing)
+                 + f"; draw them in {DRAWINGS.name}")
+    return [(drawings[char], True) if char in drawings else (font[char], False) for char in CP437]
+
+
+def source_text(table):
+    rows = []
+    for code, (glyph, drawn) in enumerate(table):
+        origin = f", {DRAWINGS.name}" if drawn else ""
+        rows.append("    {{" + ", ".join(f"0x{b:02X}" for b in glyph)
+                    + f"}}}},  // 0x{code:02X} U+{CP437[code]:04X}{origin}")
     lines = [
-        "// Generated by tools/fontgen/make_font.py; do not edit. The glyphs of the",
-        f"// console font {FONT.name} (Debian's console-setup-linux, public domain),",
-        "// indexed by code page 437: rows top to bottom, bit 7 the leftmost pixel.",
+        "// Generated by tools/fontgen/make_font.py; do not edit. Code page 437 in 8x8:",
+        f"// the glyphs of the console font {FONT.name} (Debian's console-setup-linux,",
+        f"// public domain), and ours from tools/fontgen/{DRAWINGS.name} where that font",
+        "// has none of its own or a wrong one. Rows top to bottom, bit 7 the leftmost pixel.",
         '#include "platform/font8x8.h"',
         "",
         "const std::array<std::array<std::uint8_t, 8>, 256> font8x8{{",
@@ -108,9 +134,23 @@ def main():
         "}};",
         "",
     ]
-    OUTPUT.write_text("\n".join(lines))
-    if fell_back:
-        print("empty glyphs for codes:", " ".join(f"0x{c:02X}" for c in fell_back))
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare with the checked-in file instead of writing it")
+    text = source_text(build_table())
+    if not parser.parse_args().check:
+        OUTPUT.write_text(text)
+        return
+    current = OUTPUT.read_text() if OUTPUT.exists() else ""
+    if current != text:
+        sys.stdout.writelines(difflib.unified_diff(
+            current.splitlines(True), text.splitlines(True), "checked in", "generated"))
+        sys.exit(f"{OUTPUT.name} is not what the generator makes: run {Path(__file__).name}")
+    print(f"{OUTPUT.name} is what the generator makes")
 
 
 if __name__ == "__main__":
