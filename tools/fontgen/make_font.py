@@ -103,6 +103,8 @@ def read_drawings(path):
 
 def build_table():
     """Returns (glyph, drawn) for each code, or exits naming what is missing."""
+    if not FONT.exists():
+        sys.exit(f"{FONT} is missing: scripts/setup.sh installs it (console-setup-linux)")
     font = own_glyphs(*read_psf(gzip.open(FONT).read()))
     drawings = read_drawings(DRAWINGS)
     unused = sorted(set(drawings) - set(CP437))
