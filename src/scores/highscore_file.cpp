@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "scores/highscores.h"
+#include "scores/save_temporary.h"
 
 namespace {
 
@@ -43,17 +44,56 @@ int TransferRecord(Transfer transfer, int fd, Byte* bytes) {
   return done;
 }
 
-// Every record in the file order: difficulty 1 ranks 1..10, then 2, then 3.
+// Every record of a table in the file order: difficulty 1 ranks 1..10, then
+// 2, then 3.
 template <typename Visit>
-void ForEachRecord(Visit visit) {
+void ForEachRecord(HighScoreTable& table, Visit visit) {
   for (int difficulty = 1; difficulty <= difficultyCount; ++difficulty) {
-    for (int rank = 1; rank <= rankCount; ++rank) visit(highScores.entries[difficulty][rank]);
+    for (int rank = 1; rank <= rankCount; ++rank) visit(table.entries[difficulty][rank]);
   }
 }
 
-void ReadRecords(int fd) {
-  constexpr const char* place = "LoadHighScores";
-  ForEachRecord([fd](HighScoreEntry& entry) {
+// Opens a name for reading so that nothing there can make the program wait:
+// a FIFO without a writer or a terminal answers at once.
+int OpenWithoutWaiting(const char* name) {
+  return ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Nothing of that name: none at all, or a link that leads nowhere.
+bool NoSuchFile(int number) {
+  return number == ENOENT || number == ENOTDIR;
+}
+
+// Only a regular file holds records. A directory fails as its read would;
+// a FIFO, a socket or a device is an object unsuitable for reading, as read
+// calls it, even one that would hand out bytes.
+int NotAFileError(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
+
+// vexa.dat opened for reading as a regular file in blocking mode: the
+// descriptor, or -1 when there is no such file. Anything else that cannot
+// be opened, or is not a regular file, ends the program reported at place.
+int OpenStoredFile(const char* place) {
+  const int fd = OpenWithoutWaiting(fileName);
+  if (fd < 0 && NoSuchFile(errno)) return -1;
+  if (fd < 0) RunTimeError(errno, place);
+  struct stat info {};
+  int number = ::fstat(fd, &info) == 0 ? NotAFileError(info.st_mode) : errno;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (number == 0 && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) number = errno;
+  if (number != 0) {
+    ::close(fd);
+    RunTimeError(number, place);
+  }
+  return fd;
+}
+
+// Reads the 30 records into table and closes the file; a failure ends the
+// program reported at place.
+void ReadRecords(int fd, HighScoreTable& table, const char* place) {
+  ForEachRecord(table, [fd, place](HighScoreEntry& entry) {
     const int got = TransferRecord(::read, fd, reinterpret_cast<unsigned char*>(&entry));
     if (got == recordSize) {
       // A length above the longest name is read as the name's first characters.
@@ -67,67 +107,68 @@ void ReadRecords(int fd) {
   if (::close(fd) != 0) RunTimeError(errno, place);
 }
 
-// Creates the temporary file the save writes before it takes the place of
-// vexa.dat. One left behind by an earlier run that had the same process
-// number is not ours to touch: the next name is taken instead.
-int CreateTemporary(std::string& name) {
-  constexpr int attempts = 100;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    name = std::string(fileName) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(attempt);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Writes the records to the temporary file and puts it in place of vexa.dat;
-// returns 0, or the error number with the temporary file removed.
-int ReplaceFile() {
-  // A vexa.dat the player may not write stays as it is, as it would if it
-  // were written in place; one that may be written keeps its permissions.
-  struct stat old {};
-  const bool exists = ::stat(fileName, &old) == 0;
-  if (exists && ::access(fileName, W_OK) != 0) return errno;
-  std::string temporary;
-  const int fd = CreateTemporary(temporary);
-  if (fd < 0) return errno;
-  if (exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+// Writes the table's records and flushes them to disk: 0, or the error number.
+int WriteRecords(int fd) {
   int number = 0;
-  ForEachRecord([fd, &number](HighScoreEntry& entry) {
+  ForEachRecord(highScores, [fd, &number](HighScoreEntry& entry) {
     if (number != 0) return;
     const int put = TransferRecord(::write, fd, reinterpret_cast<const unsigned char*>(&entry));
     if (put != recordSize) number = put < 0 ? errno : shortWriteError;
   });
   // A file system that cannot flush on request still has the bytes.
   if (number == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) number = errno;
-  if (::close(fd) != 0 && number == 0) number = errno;
-  if (number == 0 && ::rename(temporary.c_str(), fileName) != 0) number = errno;
-  if (number != 0) {
-    ::unlink(temporary.c_str());
-    return number;
-  }
-  // The new name on disk as well; the file itself is already whole, so a
-  // directory that cannot be flushed costs nothing.
+  return number;
+}
+
+// The new name on disk as well; the file itself is already whole, so a
+// directory that cannot be flushed costs nothing.
+void SyncDirectory() {
   const int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory >= 0) {
     ::fsync(directory);
     ::close(directory);
   }
+}
+
+// Writes the records to a temporary file and puts it in place of vexa.dat;
+// returns 0, or the error number with no temporary file left.
+int ReplaceFile() {
+  RemoveDeadTemporaries(fileName);
+  // A vexa.dat the player may not write stays as it is, as it would if it
+  // were written in place; one that may be written keeps its permissions.
+  struct stat old {};
+  const bool exists = ::stat(fileName, &old) == 0;
+  if (exists && ::access(fileName, W_OK) != 0) return errno;
+  SaveTemporary temporary;
+  if (!CreateSaveTemporary(fileName, temporary)) return errno;
+  if (exists && S_ISREG(old.st_mode)) ::fchmod(temporary.fd, old.st_mode & 07777);
+  int number = WriteRecords(temporary.fd);
+  if (number == 0) number = NameSaveTemporary(fileName, temporary);
+  if (::close(temporary.fd) != 0 && number == 0) number = errno;
+  if (number == 0 && ::rename(temporary.name.c_str(), fileName) != 0) number = errno;
+  if (number != 0) {
+    if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
+    return number;
+  }
+  SyncDirectory();
   return 0;
 }
 
 }  // namespace
 
+// Answers "no" only when there is no such file: whatever else is there and
+// cannot be opened and closed again is not the player's missing table but a
+// file failure of the load, so it is never replaced by the defaults.
 bool HighScoreFileExists(const char* name) {
   if (name == nullptr || name[0] == '\0') return false;
-  const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  return ::close(fd) == 0;
+  const int fd = OpenWithoutWaiting(name);
+  if (fd < 0 && NoSuchFile(errno)) return false;
+  if (fd < 0 || ::close(fd) != 0) RunTimeError(errno, "LoadHighScores");
+  return true;
 }
 
 void CreateDefaultHighScores() {
-  ForEachRecord([](HighScoreEntry& entry) {
+  ForEachRecord(highScores, [](HighScoreEntry& entry) {
     entry.SetName("pruk");
     entry.SetScore(0);
   });
@@ -142,9 +183,9 @@ void LoadHighScores() {
     CreateDefaultHighScores();
     return;
   }
-  const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) RunTimeError(errno, "LoadHighScores");
-  ReadRecords(fd);
+  const int fd = OpenStoredFile("LoadHighScores");
+  if (fd < 0) RunTimeError(ENOENT, "LoadHighScores");  // gone since the existence test
+  ReadRecords(fd, highScores, "LoadHighScores");
 }
 
 // Never written in place: a failed save must leave the player's scores whole.

@@ -2,7 +2,9 @@
 // written at the end.
 #pragma once
 
-// True when a file of that name can be opened for reading.
+// False only when there is no file of that name (none, or a link that leads
+// nowhere); anything there that cannot be opened and closed again ends the
+// program with the load's run-time error.
 bool HighScoreFileExists(const char* fileName);
 // Reads the table, or, with no file, says so and creates the default one.
 void LoadHighScores();

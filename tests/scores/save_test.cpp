@@ -54,32 +54,50 @@ TEST_F(SaveTest, WritesEveryRecordWithTheNameBytesAsTheyStand) {
   EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
 }
 
-TEST_F(SaveTest, ExistenceTestOnlyOpensAndCloses) {
+TEST_F(SaveTest, ExistenceTestSaysNoOnlyWhenNothingIsThere) {
   WriteFile("present", {});
   std::filesystem::create_directory("folder");
   WriteFile("locked", {1, 2, 3});
   ::chmod("locked", 0);
+  std::filesystem::create_symlink("nowhere", "dangling");
+  std::filesystem::create_symlink("present/below", "through-a-file");
+  std::filesystem::create_symlink("looping", "looping");
+  constexpr int yes = -1;
+  constexpr int no = -2;
   struct ExistsCase {
     const char* name;
-    bool exists;
+    int answer;  // yes, no, or the status the load ends with
   };
-  const ExistsCase cases[] = {
-      {"present", true}, {"folder", true}, {"absent", false}, {"", false}, {"locked", false}};
+  const ExistsCase cases[] = {{"present", yes},   {"folder", yes},   {"absent", no},
+                              {"", no},           {"dangling", no},  {"through-a-file", no},
+                              {"looping", ELOOP}, {"locked", EACCES}};
   for (const ExistsCase& c : cases) {
     if (std::strcmp(c.name, "locked") == 0 && !PermissionsHold()) continue;
-    EXPECT_EQ(HighScoreFileExists(c.name), c.exists) << c.name;
+    SCOPED_TRACE(c.name);
+    bool answer = false;
+    testing::internal::CaptureStdout();
+    const int status = ExitStatusOf([&] { answer = HighScoreFileExists(c.name); });
+    const std::string console = testing::internal::GetCapturedStdout();
+    if (c.answer == yes || c.answer == no) {
+      EXPECT_EQ(status, -1);
+      EXPECT_EQ(answer, c.answer == yes);
+      EXPECT_EQ(console, "");
+    } else {
+      EXPECT_EQ(status, c.answer);
+      EXPECT_EQ(console, "Runtime error " + std::to_string(c.answer) + " at LoadHighScores.\n");
+    }
   }
 }
 
-TEST_F(SaveTest, UnreadableFileIsTreatedAsMissingButNotReplaced) {
+TEST_F(SaveTest, UnreadableFileIsReportedAndKept) {
   if (!PermissionsHold()) GTEST_SKIP() << "running as root: an unreadable file can still be read";
+  // Writable but unreadable: counted as missing, it would be written over.
   const Bytes old(390, 0x55);
   WriteFile("vexa.dat", old);
-  ::chmod("vexa.dat", 0);
+  ::chmod("vexa.dat", 0200);
   testing::internal::CaptureStdout();
   EXPECT_EQ(ExitStatusOf(LoadHighScores), 13);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "subor vexa.dat neexistuje, vytvaram novy....\nRuntime error 13 at SaveHighScores.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error 13 at LoadHighScores.\n");
   ::chmod("vexa.dat", 0644);
   EXPECT_EQ(ReadFile("vexa.dat"), old);
   EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});

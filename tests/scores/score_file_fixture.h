@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "support/child_process.h"
 #include "support/fresh_program.h"
 
 using Bytes = std::vector<std::uint8_t>;
@@ -65,6 +67,23 @@ class ScoreFileTest : public testing::Test {
       return exit.status;
     }
     return -1;
+  }
+
+  // Runs call in a forked copy of the test, for faults that must not outlive
+  // it: the exit status it ends with, its console text in console.
+  static int ExitStatusInChild(const std::function<void()>& call, std::string& console) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("vexa-console-" + std::to_string(::getpid())))
+            .string();
+    const pid_t child = ForkRunning([&] {
+      if (std::freopen(file.c_str(), "w", stdout) == nullptr) ::_exit(126);
+      call();
+    });
+    const int status = WaitForChild(child);
+    const Bytes text = ReadFile(file);
+    console.assign(text.begin(), text.end());
+    std::filesystem::remove(file);
+    return status;
   }
 
   std::filesystem::path previous;

@@ -2,9 +2,10 @@
 #include "support/replay_run.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,23 @@ std::string ReplayRun::ReadFile(const std::string& name) const {
   return ReadWholeFile(directory + "/" + name);
 }
 
+std::vector<std::string> ReplayRun::Names() const {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(directory)) {
+    names.push_back(item.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string DefaultTable() {
+  std::string record(13, '\0');
+  record.replace(0, 5, "\x04pruk");
+  std::string table;
+  for (int i = 0; i < 30; ++i) table += record;
+  return table;
+}
+
 RgbImage ReplayRun::ReadShot(const std::string& name) const {
   RgbImage image;
   if (!ReadPng(directory + "/" + name + ".png", image) || image.width != 640 ||
@@ -67,17 +85,17 @@ RgbImage ReplayRun::ReadShot(const std::string& name) const {
 }
 
 ReplayRun RunReplay(const std::string& script,
-                    const std::function<void(const std::string& directory)>& prepare) {
+                    const std::function<void(const std::string& directory)>& prepare,
+                    const ReplayOptions& options) {
   ReplayRun run;
   char pattern[] = "/tmp/vexa-replay-XXXXXX";
   run.directory = mkdtemp(pattern);
   WriteWholeFile(run.directory + "/script.txt", script);
   if (prepare) prepare(run.directory);
-  const std::string command = "cd '" + run.directory +
-                              "' && '" VEXA_REPLAY_BINARY
-                              "' --trace trace.jsonl script.txt >console.txt 2>errors.txt";
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::vector<std::string> argv{VEXA_REPLAY_BINARY};
+  argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
+  argv.push_back("script.txt");
+  run.status = RunChild(run.directory, argv, options.inChild, options.limit);
   run.console = run.ReadFile("console.txt");
   run.errors = run.ReadFile("errors.txt");
   std::istringstream trace(run.ReadFile("trace.jsonl"));

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png.h"
+#include "platform/write_guard.h"
 #include "shell/program.h"
 #include "tools/replay/script.h"
 #include "tools/replay/trace.h"
@@ -46,6 +47,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  GuardWrites();
   Options options;
   if (!ParseOptions(argc, argv, options)) return Usage();
 

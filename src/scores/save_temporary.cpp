@@ -1,0 +1,107 @@
+// Temporaries of the safe save: unnamed where possible, named otherwise, and
+// what crashed runs left swept away by the next save.
+#include "scores/save_temporary.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view temporaryMark = ".tmp-";
+
+std::string Prefix(const char* target) {
+  return std::string(target) + std::string(temporaryMark);
+}
+
+// Tries TARGET.tmp-PID-0, -1, ... until make does not fail for a name in
+// use. A leftover of an earlier run that had the same process number is not
+// ours to touch: the next name is taken instead.
+template <typename Make>
+int WithFreeName(const char* target, std::string& name, Make make) {
+  constexpr int attempts = 100;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    name = Prefix(target) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const int result = make(name.c_str());
+    if (result >= 0 || errno != EEXIST) return result;
+  }
+  return -1;
+}
+
+// Where the running process reaches one of its open files by a name.
+std::string DescriptorPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// The file systems and kernels that have no unnamed files say so in one of
+// these ways; any other failure is the save's own.
+bool LacksUnnamedFiles(int number) {
+  return number == EOPNOTSUPP || number == EISDIR || number == EINVAL;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// The process number of a TARGET.tmp-PID-N name, or 0 for any other name.
+pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  name.remove_prefix(prefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return 0;
+  const std::string_view number = name.substr(0, dash);
+  if (!AllDigits(number) || !AllDigits(name.substr(dash + 1))) return 0;
+  pid_t owner = 0;
+  const std::from_chars_result parsed =
+      std::from_chars(number.data(), number.data() + number.size(), owner);
+  return parsed.ec == std::errc{} ? owner : 0;
+}
+
+}  // namespace
+
+bool CreateSaveTemporary(const char* target, SaveTemporary& temporary) {
+  temporary.name.clear();
+  temporary.fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  // An unnamed file is only of use when it can be given a name at the end.
+  if (temporary.fd >= 0 && ::access(DescriptorPath(temporary.fd).c_str(), F_OK) == 0) return true;
+  if (temporary.fd >= 0) {
+    ::close(temporary.fd);
+  } else if (!LacksUnnamedFiles(errno)) {
+    return false;
+  }
+  temporary.fd = WithFreeName(target, temporary.name, [](const char* name) {
+    return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  });
+  return temporary.fd >= 0;
+}
+
+int NameSaveTemporary(const char* target, SaveTemporary& temporary) {
+  if (!temporary.name.empty()) return 0;
+  const std::string path = DescriptorPath(temporary.fd);
+  const int linked = WithFreeName(target, temporary.name, [&path](const char* name) {
+    return ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+  });
+  if (linked == 0) return 0;
+  const int number = errno;
+  temporary.name.clear();
+  return number;
+}
+
+void RemoveDeadTemporaries(const char* target) {
+  DIR* directory = ::opendir(".");
+  if (directory == nullptr) return;  // nothing to sweep; the save says what is wrong
+  const std::string prefix = Prefix(target);
+  while (const dirent* item = ::readdir(directory)) {
+    const pid_t owner = TemporaryOwner(item->d_name, prefix);
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) ::unlink(item->d_name);
+  }
+  ::closedir(directory);
+}

@@ -1,0 +1,22 @@
+// The file a save writes before it takes the place of the table's file.
+#pragma once
+
+#include <string>
+
+// Unnamed until it is whole where the file system offers that (Linux's
+// O_TMPFILE), so a run that dies while writing leaves nothing behind;
+// elsewhere named TARGET.tmp-PID-N from the start.
+struct SaveTemporary {
+  int fd = -1;
+  std::string name;  // empty while the file has no name
+};
+
+// Creates the temporary for target in the working directory; false with
+// errno set.
+bool CreateSaveTemporary(const char* target, SaveTemporary& temporary);
+// Gives a whole unnamed temporary its name, ready to be renamed over target;
+// a named one keeps its own. Returns 0 or the error number.
+int NameSaveTemporary(const char* target, SaveTemporary& temporary);
+// Removes the named temporaries of target that runs no longer alive left
+// behind; those of live processes, and every other file, stay.
+void RemoveDeadTemporaries(const char* target);
