@@ -49,3 +49,64 @@ TEST(ReplayContract, MenuPassesEveryThirtyMillisecondsFromTheStart) {
   EXPECT_EQ(run.trace[1].substr(0, 7), "{\"t\":60");
   EXPECT_EQ(run.trace[2].substr(0, 7), "{\"t\":90");
 }
+
+namespace {
+
+// The menu until a minute has passed: a trace far beyond one write buffer.
+constexpr const char* leaveAfterAMinute =
+    "60000 down Up\n60030 up Up\n60100 down Esc\n60130 up Esc\n60300 down Enter\n60330 up Enter\n";
+
+constexpr const char* created =
+    "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....";
+
+}  // namespace
+
+TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
+  // A trace or shot that fails stops the run there, as a run past its
+  // script stops: console and vexa.dat as they stand. One found before the
+  // start-up touches nothing.
+  struct OutputCase {
+    const char* label;
+    const char* script;
+    std::vector<std::string> arguments;
+    std::string errors;
+    std::string console;
+  };
+  const OutputCase cases[] = {
+      {"trace on a full device, found at the first full buffer",
+       leaveAfterAMinute,
+       {"--trace", "/dev/full"},
+       "cannot write /dev/full: No space left on device\n",
+       created},
+      {"trace on a full device, found at its close",
+       leaveAtOnce,
+       {"--trace", "/dev/full"},
+       "cannot write /dev/full: No space left on device\n",
+       std::string(created) + "\nsubor vytvoreny....\n"},
+      {"trace in a missing folder",
+       leaveAtOnce,
+       {"--trace", "missing/trace.jsonl"},
+       "cannot write missing/trace.jsonl: No such file or directory\n",
+       ""},
+      {"shots in a missing folder",
+       "100 shot menu\n",
+       {"--shots", "missing"},
+       "cannot write missing/menu.png: No such file or directory\n",
+       created},
+      {"shots in a file",
+       "100 shot menu\n",
+       {"--shots", "script.txt"},
+       "cannot write script.txt/menu.png: Not a directory\n",
+       created},
+  };
+  for (const OutputCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    ReplayOptions options;
+    options.arguments = c.arguments;
+    const ReplayRun run = RunReplay(c.script, {}, options);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.console, c.console);
+    EXPECT_EQ(std::filesystem::exists(run.directory + "/vexa.dat"), !c.console.empty());
+  }
+}

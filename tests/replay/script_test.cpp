@@ -19,7 +19,7 @@ std::string ErrorOf(const std::string& text) {
   std::istringstream in(text);
   ReplayScript script;
   std::string error;
-  EXPECT_FALSE(ParseScript(in, script, error)) << text;
+  EXPECT_FALSE(ParseScript(in, script, error)) << text.substr(0, 40);
   return error;
 }
 
@@ -80,6 +80,13 @@ TEST(ReplayScript, TypeKeepsTrailingBlanksAndAcceptsEmptyText) {
   EXPECT_EQ(Parse("5 type\n").lastLineTime, 5u);
 }
 
+TEST(ReplayScript, TypedTextMayEndAtTheLastTimeTheClockHolds) {
+  const ReplayScript script = Parse("3999999990 type a\n4000000000 type\n");
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[1].time, 4000000000u);
+  EXPECT_EQ(script.lastLineTime, 4000000000u);
+}
+
 TEST(ReplayScript, LeadingZerosAreStillATime) {
   EXPECT_EQ(Parse("00000000010 down Enter\n").events.at(0).time, 10u);
 }
@@ -93,22 +100,28 @@ TEST(ReplayScript, CommentsBlankLinesAndShots) {
 
 TEST(ReplayScript, MalformedLinesNameTheirNumber) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
-  for (const Case& c : {Case{"10 down Enter\n5 up Enter\n", "line 2: time goes back"},
-                        {"x down Enter\n", "line 1: bad time"},
-                        {"-1 down Enter\n", "line 1: bad time"},
-                        {"10 down Shift\n", "line 1: unknown key"},
-                        {"10 down 0x80\n", "line 1: unknown key"},
-                        {"10 down 0x123\n", "line 1: unknown key"},
-                        {"10 press Enter\n", "line 1: unknown verb"},
-                        {"10 down Enter Esc\n", "line 1: too many fields"},
-                        {"#\n10 type a-b\n", "line 2: cannot type this character"},
-                        {"10 shot ../escape\n", "line 1: bad shot name"},
-                        {"10 shot\n", "line 1: bad shot name"},
-                        {"99999999999 down Enter\n", "line 1: time too large"},
-                        {"4000000001 down Enter\n", "line 1: time too large"}}) {
-    EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
+  for (const Case& c :
+       {Case{"10 down Enter\n5 up Enter\n", "line 2: time goes back"},
+        {"x down Enter\n", "line 1: bad time"},
+        {"-1 down Enter\n", "line 1: bad time"},
+        {"10 down Shift\n", "line 1: unknown key"},
+        {"10 down 0x80\n", "line 1: unknown key"},
+        {"10 down 0x123\n", "line 1: unknown key"},
+        {"10 press Enter\n", "line 1: unknown verb"},
+        {"10 down Enter Esc\n", "line 1: too many fields"},
+        {"#\n10 type a-b\n", "line 2: cannot type this character"},
+        {"10 shot ../escape\n", "line 1: bad shot name"},
+        {"10 shot\n", "line 1: bad shot name"},
+        {"99999999999 down Enter\n", "line 1: time too large"},
+        {"4000000001 down Enter\n", "line 1: time too large"},
+        // The last release of a typed text, T + 20k + 10, fits the clock
+        // as T does; in 32 bits the longest text here would wrap to 5 s.
+        {"10 down Enter\n3999999991 type a\n", "line 2: time too large"},
+        {"4000000000 type ab\n", "line 1: time too large"},
+        {"4000000000 type " + std::string(15000000, 'a') + "\n", "line 1: time too large"}}) {
+    EXPECT_EQ(ErrorOf(c.text), c.error) << c.text.substr(0, 40);
   }
 }

@@ -6,13 +6,11 @@
 #include <iostream>
 #include <string>
 
-#include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/png.h"
 #include "platform/write_guard.h"
 #include "shell/program.h"
+#include "tools/replay/outputs.h"
 #include "tools/replay/script.h"
-#include "tools/replay/trace.h"
 
 namespace {
 
@@ -63,34 +61,20 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::FILE* trace = nullptr;
-  if (!options.tracePath.empty()) {
-    trace = std::fopen(options.tracePath.c_str(), "w");
-    if (trace == nullptr) {
-      std::cerr << options.tracePath << ": " << std::strerror(errno) << "\n";
-      return 2;
-    }
+  ReplayOutputs outputs(options.shotsDir);
+  if (!options.tracePath.empty() && !outputs.OpenTrace(options.tracePath)) {
+    return outputFailureStatus;
   }
 
   HeadlessBackend backend;
   backend.Schedule(std::move(script.events));
   backend.StopAfter(script.lastLineTime + scriptGraceMs, script.lastLineTime);
-  if (trace != nullptr) {
-    backend.onDelay = [trace](std::uint32_t t) {
-      const std::string line = TraceLine(t);
-      std::fwrite(line.data(), 1, line.size(), trace);
-      std::fputc('\n', trace);
-    };
+  if (outputs.Tracing()) {
+    backend.onDelay = [&outputs](std::uint32_t t) { outputs.WriteTraceLine(t); };
   }
-  backend.onShot = [&options](const std::string& name) {
-    const std::string path = options.shotsDir + "/" + name + ".png";
-    if (!WriteScreenshot(path, graph.Pixels(), graph.BkColour())) {
-      std::cerr << path << ": " << std::strerror(errno) << "\n";
-    }
-  };
+  backend.onShot = [&outputs](const std::string& name) { outputs.WriteShot(name); };
   UseBackend(backend);
 
   const int status = RunProgram();
-  if (trace != nullptr) std::fclose(trace);
-  return status;
+  return outputs.Finish() ? status : outputFailureStatus;
 }

@@ -32,8 +32,13 @@ constexpr std::array<NamedKey, 10> namedKeys{{{"Left", keyLeft},
 constexpr std::string_view letterRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
 constexpr std::uint8_t letterRowStart[] = {0x10, 0x1E, 0x2C};
 
-// Largest script time whose stop limit still fits the 32-bit clock.
+// Largest time a script line may make: its stop limit still fits the
+// 32-bit clock.
 constexpr std::uint64_t maxTime = 4000000000u;
+// A typed character's press follows the one before it by this much, and its
+// release follows the press.
+constexpr std::uint64_t typeStepMs = 20;
+constexpr std::uint64_t typeHoldMs = 10;
 
 int TypedKeyCode(char ch) {
   if (ch == ' ') return keySpace;
@@ -126,12 +131,17 @@ std::string ParseLine(std::string_view line, std::vector<ScriptEvent>& events,
   const std::string_view verb = NextField(line);
   if (verb == "type") {
     const std::string_view text = line.empty() ? line : line.substr(1);
+    // The last release, T + 20k + 10, must fit the clock as T does.
+    if (!text.empty() &&
+        time + typeStepMs * (std::uint64_t{text.size()} - 1) + typeHoldMs > maxTime) {
+      return "time too large";
+    }
     for (std::size_t k = 0; k < text.size(); ++k) {
       const int code = TypedKeyCode(text[k]);
       if (code < 0) return "cannot type this character";
-      const auto press = static_cast<std::uint32_t>(time + 20 * k);
+      const auto press = static_cast<std::uint32_t>(time + typeStepMs * k);
       events.push_back(KeyAt(press, static_cast<std::uint8_t>(code), std::string(1, text[k])));
-      events.push_back(KeyAt(press + 10, static_cast<std::uint8_t>(code | 0x80), {}));
+      events.push_back(KeyAt(press + typeHoldMs, static_cast<std::uint8_t>(code | 0x80), {}));
     }
     return {};
   }
