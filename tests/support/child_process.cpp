@@ -2,11 +2,14 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/backend.h"
@@ -43,15 +46,20 @@ pid_t ForkRunning(const std::function<void()>& body) {
 int WaitForChild(pid_t child, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   int raw = 0;
-  while (::waitpid(child, &raw, limit == noLimit ? 0 : WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
+  for (;;) {
+    const pid_t ended = ::waitpid(child, &raw, limit == noLimit ? 0 : WNOHANG);
+    if (ended == child) return StatusOf(raw);
+    if (ended < 0 && errno != EINTR) {
+      ADD_FAILURE() << "no child " << child << ": " << std::strerror(errno);
+      return outlivedItsLimit;
+    }
+    if (ended == 0 && std::chrono::steady_clock::now() >= deadline) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &raw, 0);
       return outlivedItsLimit;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return StatusOf(raw);
 }
 
 int RunChild(const std::string& directory, const std::vector<std::string>& argv,
