@@ -29,15 +29,16 @@ constexpr int shortWriteError = 101;
 
 // Reads or writes one whole record, going on after interruptions and
 // partial transfers. Returns the bytes moved, fewer than a record when the
-// file ended or failed part way (a short read or write), or -1 with errno set
-// when nothing could be moved.
+// file ended (a short read or write), or -1 with errno set when the system
+// refused a transfer, also part way through the record: a size limit met
+// inside a record is that limit's error, not a short write.
 template <typename Transfer, typename Byte>
 int TransferRecord(Transfer transfer, int fd, Byte* bytes) {
   int done = 0;
   while (done < recordSize) {
     const ssize_t moved = transfer(fd, bytes + done, recordSize - done);
     if (moved < 0 && errno == EINTR) continue;
-    if (moved < 0) return done > 0 ? done : -1;
+    if (moved < 0) return -1;
     if (moved == 0) break;
     done += static_cast<int>(moved);
   }

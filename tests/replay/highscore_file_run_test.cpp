@@ -137,7 +137,7 @@ TEST(HighScoreFileRun, ConsoleThatCannotTakeTheNoticesIsAFileFailure) {
 TEST(HighScoreFileRun, FileSizeLimitIsAFileFailure) {
   // As under prlimit --fsize: the save's write fails instead of a signal
   // ending the run; the old file stays whole and no temporary is left. A
-  // limit inside a record makes that record's write a short one.
+  // limit inside a record is the same error as one on its boundary.
   struct LimitCase {
     rlim_t limit;
     bool fileThere;
@@ -146,7 +146,7 @@ TEST(HighScoreFileRun, FileSizeLimitIsAFileFailure) {
   };
   const LimitCase cases[] = {
       {195, true, "Runtime error 27 at SaveHighScores.\n", EFBIG},
-      {200, true, "Runtime error 101 at SaveHighScores.\n", 101},
+      {200, true, "Runtime error 27 at SaveHighScores.\n", EFBIG},
       {195, false,
        "subor vexa.dat neexistuje, vytvaram novy....\nRuntime error 27 at SaveHighScores.\n",
        EFBIG},

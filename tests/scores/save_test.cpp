@@ -128,13 +128,14 @@ TEST_F(SaveTest, ReadOnlyDirectoryKeepsTheOldFile) {
 }
 
 TEST_F(SaveTest, WriteThatStopsPartWayKeepsTheOldFile) {
-  // A file size limit makes the temporary file's writes fail, as a full disk would; it
-  // stays above the length of the report, which goes to a file while captured.
+  // A file size limit makes the temporary file's writes fail, as a full disk would, on
+  // a record's boundary or inside it; it stays above the length of the report, which
+  // goes to a file while captured.
   struct LimitCase {
     rlim_t limit;
     int status;
   };
-  const LimitCase cases[] = {{91, 27}, {100, 101}, {52, 27}, {60, 101}};
+  const LimitCase cases[] = {{91, 27}, {100, 27}, {52, 27}, {60, 27}};
   const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit previousLimit{};
