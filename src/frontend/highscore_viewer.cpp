@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
+#include "scores/table_merge.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ void DrawEntries(const MenuState& menu) {
   }
 }
 
+// The rows and the hints go; the next drawing puts in those of the table now.
+void ClearRowsAndHints() {
+  graph.SetFillStyle(solidFill, 0);
+  graph.Bar(11, PanelCentreY() - 50, 229, PanelCentreY() + 99);
+}
+
 void StepDifficulty(MenuState& menu, int step) {
   const int cy = PanelCentreY();
   graph.SetTextJustify(rightText, middleText);
@@ -61,14 +68,14 @@ void StepDifficulty(MenuState& menu, int step) {
   graph.OutTextXY(220, cy - 70, difficultyNames[menu.shownDifficulty]);
   menu.menuLatch = true;
   menu.shownDifficulty += step;
-  // The rows and the hints go; the next pass draws them for the new table.
-  graph.SetFillStyle(solidFill, 0);
-  graph.Bar(11, cy - 50, 229, cy + 99);
+  ClearRowsAndHints();
 }
 
 }  // namespace
 
 void RunHighScoreViewer(MenuState& menu) {
+  // Another copy stored a new table, which came in while the viewer was open.
+  if (TakeTableFollowed()) ClearRowsAndHints();
   DrawHeading(menu);
   DrawHints(menu);
   DrawEntries(menu);

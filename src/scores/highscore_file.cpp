@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "scores/highscores.h"
 #include "scores/save_temporary.h"
+#include "scores/table_merge.h"
 
 namespace {
 
@@ -91,21 +92,36 @@ int OpenStoredFile(const char* place) {
   return fd;
 }
 
-// Reads the 30 records into table and closes the file; a failure ends the
-// program reported at place.
-void ReadRecords(int fd, HighScoreTable& table, const char* place) {
-  ForEachRecord(table, [fd, place](HighScoreEntry& entry) {
+// Reads the records into the table and closes the file; returns 0, or the
+// error number of the first failure.
+int ReadRecords(int fd, HighScoreTable& table) {
+  int number = 0;
+  ForEachRecord(table, [fd, &number](HighScoreEntry& entry) {
+    if (number != 0) return;
     const int got = TransferRecord(::read, fd, reinterpret_cast<unsigned char*>(&entry));
-    if (got == recordSize) {
-      // A length above the longest name is read as the name's first characters.
-      if (entry.nameLength > longestName) entry.nameLength = static_cast<std::uint8_t>(longestName);
+    if (got != recordSize) {
+      number = got < 0 ? errno : shortReadError;
       return;
     }
-    const int number = got < 0 ? errno : shortReadError;
-    ::close(fd);
-    RunTimeError(number, place);
+    // A length above the longest name is read as the name's first characters.
+    if (entry.nameLength > longestName) entry.nameLength = static_cast<std::uint8_t>(longestName);
   });
-  if (::close(fd) != 0) RunTimeError(errno, place);
+  if (::close(fd) != 0 && number == 0) number = errno;
+  return number;
+}
+
+// The table as it is stored now, for a save to merge with: false when none
+// is there, or it is no whole regular file. Never waits on a special file.
+bool ReadStoredTable(HighScoreTable& table) {
+  ActiveBackend().FetchStoredFile(fileName);
+  const int fd = OpenWithoutWaiting(fileName);
+  if (fd < 0) return false;
+  struct stat kind {};
+  if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  return ReadRecords(fd, table) == 0;
 }
 
 // Writes the table's records and flushes them to disk: 0, or the error number.
@@ -155,6 +171,16 @@ int ReplaceFile() {
   return 0;
 }
 
+// Writes the table with what another copy stored meanwhile put in; returns
+// 0, or the error number. kept: the storage holds the table now.
+int StoreTable(bool& kept) {
+  FollowStoredHighScores();
+  const int number = ReplaceFile();
+  kept = number == 0 && ActiveBackend().KeepFile(fileName);
+  if (number == 0) TableWritten(kept);
+  return number;
+}
+
 }  // namespace
 
 // Answers "no" only when there is no such file: whatever else is there and
@@ -177,25 +203,40 @@ void CreateDefaultHighScores() {
 }
 
 void LoadHighScores() {
+  constexpr const char* place = "LoadHighScores";
   if (!HighScoreFileExists(fileName)) {
+    // Where nothing is kept the console claims no file.
     const bool told =
-        Write("subor ") && Write(fileName) && WriteLine(" neexistuje, vytvaram novy....");
-    if (!told) RunTimeError(errno, "LoadHighScores");
+        !ActiveBackend().KeepsFiles() ||
+        (Write("subor ") && Write(fileName) && WriteLine(" neexistuje, vytvaram novy...."));
+    if (!told) RunTimeError(errno, place);
     CreateDefaultHighScores();
     return;
   }
-  const int fd = OpenStoredFile("LoadHighScores");
-  if (fd < 0) RunTimeError(ENOENT, "LoadHighScores");  // gone since the existence test
-  ReadRecords(fd, highScores, "LoadHighScores");
+  const int fd = OpenStoredFile(place);
+  if (fd < 0) RunTimeError(ENOENT, place);  // gone since the existence test
+  const int number = ReadRecords(fd, highScores);
+  if (number != 0) RunTimeError(number, place);
+  TableLoaded();
+}
+
+void FollowStoredHighScores() {
+  HighScoreTable stored;
+  if (ReadStoredTable(stored)) FollowStoredTable(stored);
 }
 
 // Never written in place: a failed save must leave the player's scores whole.
 void SaveHighScores() {
-  const int number = ReplaceFile();
+  bool kept = false;
+  const int number = StoreTable(kept);
   if (number != 0) RunTimeError(number, "SaveHighScores");
-  if (!Write("subor vytvoreny....")) RunTimeError(errno, "SaveHighScores");
+  if (kept && !Write("subor vytvoreny....")) RunTimeError(errno, "SaveHighScores");
 }
 
+// A copy that took no name since it last stored the table writes nothing,
+// so that it cannot put back a table another copy has replaced.
 int SaveHighScoresQuietly() {
-  return ReplaceFile();
+  if (!NewEntriesWaiting()) return 0;
+  bool kept = false;
+  return StoreTable(kept);
 }

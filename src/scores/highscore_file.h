@@ -11,6 +11,9 @@ void LoadHighScores();
 // Every rank "pruk" with 0, saved at once.
 void CreateDefaultHighScores();
 void SaveHighScores();
+// The table follows the stored one when another copy has changed it: the
+// names this copy took stay in, by their rank.
+void FollowStoredHighScores();
 // Writes vexa.dat as SaveHighScores does, but prints no notice and ends
 // nothing: for when the program may be stopped at once. Returns 0, or the
 // error number with the old file left whole.

@@ -27,12 +27,16 @@ struct HighScoreEntry {
   // Writes the length and the characters (at most 10); the name bytes after
   // them keep what the record held, and are saved as they stand.
   void SetName(std::string_view text);
+
+  bool operator==(const HighScoreEntry&) const = default;
 };
 static_assert(sizeof(HighScoreEntry) == 13);
 
 // entries[difficulty][rank]; index 0 of each is never used.
 struct HighScoreTable {
   std::array<std::array<HighScoreEntry, rankCount + 1>, difficultyCount + 1> entries{};
+
+  bool operator==(const HighScoreTable&) const = default;
 };
 
 extern HighScoreTable highScores;

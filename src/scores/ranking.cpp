@@ -6,19 +6,16 @@
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
 #include "scores/name_entry.h"
+#include "scores/table_merge.h"
 
 void RecordFinalScore(std::int16_t finalScore) {
   // The Enter that closed the last box must not reach the name entry.
   while (KeyHeld(keyEnter)) WaitPass();
-  auto& ranks = highScores.entries[settings.difficulty];
-  // An equal score goes above the older one.
-  int rank = 1;
-  while (rank <= rankCount && ranks[rank].Score() > finalScore) ++rank;
-  if (rank <= rankCount) {
-    for (int j = rankCount; j > rank; --j) ranks[j] = ranks[j - 1];
+  // The table changes only once the name is given: until then a save, or
+  // another copy's table arriving, finds it whole.
+  if (RankFor(highScores, settings.difficulty, finalScore) <= rankCount) {
     const std::string name = EnterName();
-    ranks[rank].SetName(name);
-    ranks[rank].SetScore(finalScore);
+    TakeNewEntry(settings.difficulty, name, finalScore);
   }
   // The Esc that quit the game must not reach the menu.
   while (KeyHeld(keyEsc)) WaitPass();

@@ -3,12 +3,19 @@
 
 #include "platform/web/web_backend.h"
 #include "platform/web/web_page.h"
+#include "scores/highscore_file.h"
 #include "shell/program.h"
 
-// The page is going away (hidden, closed, reloaded): what the name entry has
-// taken must be in vexa.dat before the page copies it to its storage.
+// The page is going away (hidden, closed, reloaded): a name not yet stored
+// goes to the page's storage now.
 extern "C" EMSCRIPTEN_KEEPALIVE void VexaSaveNow() {
   SaveNow();
+}
+
+// Another tab stored a new table: this one follows it, keeping its own new
+// names, so the viewer and the next save see both.
+extern "C" EMSCRIPTEN_KEEPALIVE void VexaStoredTableChanged() {
+  FollowStoredHighScores();
 }
 
 int main() {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -57,9 +58,12 @@ class SaveFaultsTest : public ScoreFileTest {
     for (int kill = 0; kill < kills; ++kill) {
       const pid_t child = ForkRunning([unnamedRefused] {
         if (unnamedRefused && !RefuseUnnamedFiles(EOPNOTSUPP)) ::_exit(125);
+        // The save that always writes; its notices go nowhere.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(124);
+        LoadHighScores();
         for (int generation = 1;; ++generation) {
           SetGeneration(generation);
-          SaveHighScoresQuietly();
+          SaveHighScores();
         }
       });
       std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
@@ -89,6 +93,7 @@ TEST_F(SaveFaultsTest, WithoutUnnamedFilesTheSaveUsesANamedTemporary) {
     const int status = ExitStatusInChild(
         [&] {
           if (!RefuseUnnamedFiles(c.error)) ::_exit(125);
+          LoadHighScores();
           SetGeneration(2);
           SaveHighScores();
         },

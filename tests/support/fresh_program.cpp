@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
+#include "scores/table_merge.h"
 #include "world/bodies.h"
 
 HeadlessBackend& FreshProgram() {
@@ -20,6 +21,7 @@ HeadlessBackend& FreshProgram() {
   settings = Settings{};
   randomState = RandomState{};
   highScores = HighScoreTable{};
+  tableMerge = TableMerge{};
   ResetKeyboard();
   ResetConsole();
   graph = GraphicsDevice{};

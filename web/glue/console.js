@@ -16,6 +16,11 @@ var VexaConsole = (() => {
   let text = '';
 
   function put(ch) {
+    // A report may come before the program starts, even before the console
+    // is attached.
+    panel ??= document.getElementById('console');
+    text += ch;
+    if (!panel) return;
     if (!run || run.dataset.colour !== String(colour)) {
       run = document.createElement('span');
       run.dataset.colour = String(colour);
@@ -23,7 +28,6 @@ var VexaConsole = (() => {
       panel.appendChild(run);
     }
     run.textContent += ch;
-    text += ch;
     panel.scrollTop = panel.scrollHeight;
   }
 

@@ -1,10 +1,11 @@
-// The program's run in the page: set up before main, and the end of it.
+// The program's run in the page: set up before main, the end of it, and a
+// report with a way to try again when it could not load or stopped.
 var VexaRun = (() => {
   let running = false;
 
   function ended(status) {
     running = false;
-    VexaStore.keep();
+    VexaStore.ended(status);
     const note = document.getElementById('ended');
     if (!note) return;
     document.getElementById('ended-text').textContent =
@@ -16,18 +17,23 @@ var VexaRun = (() => {
   function failed(what) {
     running = false;
     for (const ch of `\n${what}\n`) VexaConsole.write(ch.charCodeAt(0));
+    const report = document.getElementById('failed');
+    if (!report) return;
+    document.getElementById('failed-text').textContent = what;
+    report.hidden = false;
+    document.getElementById('retry').onclick = () => location.reload();
   }
 
   Module.preRun = [() => {
     VexaConsole.attach();
-    VexaStore.load();
+    VexaStore.bringIn('vexa.dat');
     VexaKeys.listen();
     VexaStore.listen();
   }];
   Module.onRuntimeInitialized = () => {
     running = true;
   };
-  Module.onAbort = failed;
+  Module.onAbort = (what) => failed(`VEXA stopped: ${what}`);
 
-  return {ended, running: () => running};
+  return {ended, failed, running: () => running};
 })();

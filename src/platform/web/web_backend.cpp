@@ -57,6 +57,23 @@ void WebBackend::WaitPass() {
   VexaPageSleepUntil(emscripten_get_now() + waitPassMs, false);
 }
 
+void WebBackend::FetchStoredFile(const char* name) {
+  VexaPageFetchFile(name);
+}
+
+bool WebBackend::KeepFile(const char* name) {
+  return VexaPageKeepFile(name);
+}
+
+bool WebBackend::KeepsFiles() {
+  return VexaPageKeepsFiles();
+}
+
+// A tab may be closed or killed at any moment: a name is stored when taken.
+void WebBackend::ScoreTaken() {
+  SaveNow();
+}
+
 // Key events one at a time in a wait loop, as interrupts come between the
 // program's polls: a fast typist's characters never pile up and drop.
 void WebBackend::TakeKeys(KeyBudget budget) {

@@ -26,6 +26,18 @@ EM_ASYNC_JS(void, VexaPageSleep, (double pageMs, bool frame), {
   await VexaPace.sleepUntil(pageMs, frame);
 });
 
+EM_JS(void, VexaPageFetchFile, (const char* name), {
+  VexaStore.bringIn(UTF8ToString(name));
+});
+
+EM_JS(bool, VexaPageKeepFile, (const char* name), {
+  return VexaStore.keep(UTF8ToString(name));
+});
+
+EM_JS(bool, VexaPageKeepsFiles, (), {
+  return VexaStore.usable();
+});
+
 EM_JS(void, VexaPageEnded, (int status), {
   VexaRun.ended(status);
 });

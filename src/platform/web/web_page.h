@@ -18,6 +18,13 @@ int VexaPageTakeKey(char* chars);
 // once. frame: the sleep of a Delay (kept for the page's pace figures);
 // otherwise a wait pass, which also ends when a key event arrives.
 void VexaPageSleepUntil(double pageMs, bool frame);
+// The file of the working directory as the page's storage holds it; none
+// when it holds nothing or keeps no data.
+void VexaPageFetchFile(const char* name);
+// The file just written into the page's storage; false when it refused.
+bool VexaPageKeepFile(const char* name);
+// Whether the page's storage can keep anything.
+bool VexaPageKeepsFiles();
 // The program has ended with this exit status.
 void VexaPageEnded(int status);
 }

@@ -1,0 +1,51 @@
+// The ranking rule, and the names this copy of the program has taken since
+// it last stored the table, so that a save never throws away what another
+// copy (a second window, another browser tab) stored meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "scores/highscores.h"
+
+struct NewEntry {
+  int difficulty;
+  HighScoreEntry entry;
+};
+
+struct TableMerge {
+  // The table as this copy last read or wrote it; none before either.
+  std::optional<HighScoreTable> lastStored;
+  // Taken since then, oldest first.
+  std::vector<NewEntry> newEntries;
+  // The table followed a stored one since the viewer last looked.
+  bool followed = false;
+};
+
+extern TableMerge tableMerge;
+
+// The first rank of the difficulty whose score is at most the given one (an
+// equal score goes above the older one), or rankCount + 1 below all ten.
+int RankFor(const HighScoreTable& table, int difficulty, std::int16_t score);
+
+// Puts the entry in at its rank, the lower ranks moved down one and the last
+// falling out; one below all ten changes nothing.
+void PlaceEntry(HighScoreTable& table, const NewEntry& placed);
+
+// A finished game's name and score into highScores, remembered until stored.
+// The record keeps the later name bytes of the one it displaces.
+void TakeNewEntry(int difficulty, std::string_view name, std::int16_t score);
+
+// A table just read from storage: when it is not the one this copy last read
+// or wrote, highScores becomes it with this copy's new entries put in.
+void FollowStoredTable(const HighScoreTable& stored);
+
+void TableLoaded();
+// After a write; kept: the storage holds it now, so nothing new is waiting.
+void TableWritten(bool kept);
+
+bool NewEntriesWaiting();
+// Whether the table followed a stored one since the last call.
+bool TakeTableFollowed();
