@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "menu_fixture.h"
 #include "scores/highscores.h"
+#include "scores/table_merge.h"
 
 namespace {
 
@@ -128,6 +129,25 @@ TEST_F(HighScoreViewerTest, ShowsNamesByTheirLengthAndScoresRightAligned) {
   EXPECT_TRUE(ShowsText(200, cy - 40, rightText, "1234", 14));
   EXPECT_TRUE(ShowsText(20, cy + 50, leftText, "ZUZANA____", 14));
   EXPECT_TRUE(ShowsText(200, cy + 50, rightText, "7", 14));
+}
+
+TEST_F(HighScoreViewerTest, TableStoredByAnotherCopyReplacesTheRowsShown) {
+  highScores.entries[2][1].SetName("LONGNAME12");
+  highScores.entries[2][1].SetScore(4321);
+  TableLoaded();
+  OpenViewer();
+  ASSERT_TRUE(ShowsText(20, cy - 40, leftText, "LONGNAME12", 14));
+  HighScoreTable theirs = highScores;
+  theirs.entries[2][1].SetName("AB");
+  theirs.entries[2][1].SetScore(7);
+  FollowStoredTable(theirs);
+  RunMenuPass(menu);
+  EXPECT_TRUE(ShowsText(20, cy - 40, leftText, "AB", 14));
+  EXPECT_TRUE(ShowsText(200, cy - 40, rightText, "7", 14));
+  // Nothing is left of the longer name and score.
+  EXPECT_FALSE(AnyPixelIn(37, cy - 44, 100, cy - 36, 14));
+  EXPECT_FALSE(AnyPixelIn(120, cy - 44, 190, cy - 36, 14));
+  EXPECT_TRUE(ShowsText(220, cy + 90, rightText, "TAZKA->", 2));
 }
 
 }  // namespace

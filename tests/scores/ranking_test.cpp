@@ -99,6 +99,32 @@ TEST(RankingTest, EnteredNameKeepsTheRecordsLaterBytes) {
   EXPECT_EQ(highScores.entries[2][2].Name(), "ABCDEFGHIJ");
 }
 
+// A save, or another copy's table, may come at any wait of the name entry:
+// the table is whole until the name is given, then stored once.
+TEST(RankingTest, TableChangesOnlyOnceTheNameIsGiven) {
+  struct Watching : HeadlessBackend {
+    HighScoreTable before;
+    int changedWaits = 0;
+    int scoresTaken = 0;
+    void WaitPass() override {
+      HeadlessBackend::WaitPass();
+      if (!(highScores == before) && scoresTaken == 0) ++changedWaits;
+    }
+    void ScoreTaken() override { ++scoresTaken; }
+  };
+  FreshProgram();
+  Watching backend;
+  UseBackend(backend);
+  GuardAgainstHanging(backend);
+  FillRanks(2, stepped);
+  backend.before = highScores;
+  backend.Schedule(Typing(100, Strokes("NEW") + std::vector<Stroke>{enterStroke}));
+  RecordFinalScore(650);
+  EXPECT_EQ(backend.changedWaits, 0);
+  EXPECT_EQ(backend.scoresTaken, 1);
+  ExpectRanks(2, {"Entered", stepped, 650, 4});
+}
+
 TEST(RankingTest, EnterThatClosedTheLastBoxDoesNotEndTheName) {
   HeadlessBackend& backend = FreshProgram();
   GuardAgainstHanging(backend);
