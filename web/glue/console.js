@@ -18,7 +18,7 @@ var VexaConsole = (() => {
   function put(ch) {
     // A report may come before the program starts, even before the console
     // is attached.
-    panel ??= document.getElementById('console');
+    if (!panel) panel = document.getElementById('console');
     text += ch;
     if (!panel) return;
     if (!run || run.dataset.colour !== String(colour)) {

@@ -1,7 +1,8 @@
 // vexa.wasm fetched and started by the page itself, so that a file that is
 // missing, cut short or unreachable is reported as what it is.
 (() => {
-  const wasmUrl = new URL('vexa.wasm', document.currentScript?.src ?? location.href);
+  const script = document.currentScript;
+  const wasmUrl = new URL('vexa.wasm', script ? script.src : location.href);
 
   async function instantiate(imports) {
     let response;
@@ -21,8 +22,9 @@
   }
 
   Module.instantiateWasm = (imports, receive) => {
-    instantiate(imports).then((result) => receive(result.instance, result.module),
-                              (error) => VexaRun.failed(`VEXA could not be loaded. ${error.message}.`));
+    instantiate(imports).then(
+        (result) => receive(result.instance, result.module),
+        (error) => VexaRun.failed(`VEXA could not be loaded. ${error.message}.`));
     return {};
   };
 })();

@@ -48,7 +48,7 @@ var VexaStore = (() => {
     // it reads as a short one.
     const bytes = decode(value);
     unreadable = bytes && bytes.length >= tableBytes ? null : value;
-    FS.writeFile(path, bytes ?? new Uint8Array(0));
+    FS.writeFile(path, bytes || new Uint8Array(0));
   }
 
   function keep(file) {

@@ -5,14 +5,13 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
-import {chooseItemAt, consoleText, holdKey, listBox, openPage, record, storedTable, waitFor,
-        waitForMenu} from './support/page.mjs';
+import {chooseItemAt, consoleText, holdKey, listBox, openPage, quitAndTakeName, rankOf,
+        storedTable, waitFor, waitForMenu} from './support/page.mjs';
 import {agreement, brown, canvasPicture, countColour, pngPicture, rowsOf, white} from
     './support/pictures.mjs';
 import {freshStartShots, viewerShots} from './support/references.mjs';
 import {servePage} from './support/server.mjs';
 
-const normal = 2;  // the difficulty a fresh start plays
 let server;
 let profile;
 let page;
@@ -45,25 +44,6 @@ async function cpuShare(page, ms) {
   const share = (await busy() - before) / ((Date.now() - start) / 1000);
   await session.detach();
   return share;
-}
-
-// The game quit from the pause box, then a name typed into the table.
-async function quitAndEnterName(name) {
-  await holdKey(page, 'Escape');
-  await page.waitForTimeout(200);
-  await holdKey(page, 'Enter');
-  await page.waitForTimeout(300);
-  await page.keyboard.type(name, {delay: 40});
-  await page.waitForTimeout(200);
-  await holdKey(page, 'Enter');
-  await waitForMenu(page);
-}
-
-function findName(table, name) {
-  for (let rank = 1; rank <= 10; ++rank) {
-    if (record(table, normal, rank).name === name) return rank;
-  }
-  return 0;
 }
 
 test('Enter starts a game whose first frame is the level the window deals', async () => {
@@ -102,12 +82,12 @@ test('a page waiting in the pause box stays cool', async (t) => {
 });
 
 test('a typed name reaches the stored table when the page reloads', async () => {
-  await quitAndEnterName('WEB');
+  await quitAndTakeName(page, 'WEB');
   await page.reload();
   await waitForMenu(page);
   const table = await storedTable(page);
   assert.equal(table.length, 390);
-  assert.ok(findName(table, 'WEB') > 0, 'WEB in the table of the normal difficulty');
+  assert.ok(rankOf(table, 'WEB') > 0, 'WEB in the table of the normal difficulty');
   assert.ok(!(await consoleText(page)).includes('neexistuje'), 'the stored file was read');
 });
 
@@ -120,7 +100,7 @@ test('the high-score viewer shows the stored rows as the window does', async () 
   await page.waitForTimeout(300);
   const shown = await canvasPicture(page);
   const expected = await pngPicture(page, shots.viewer);
-  const rank = findName(table, 'WEB');
+  const rank = rankOf(table, 'WEB');
   const y = 239 - 50 + 10 * rank;
   assert.ok(agreement(shown, expected, [20, y - 4, 200, y + 3]) > 0.95, `the row of rank ${rank}`);
   assert.ok(agreement(shown, expected, [11, 140, 229, 338]) > 0.9, 'the whole table');
@@ -133,11 +113,11 @@ test('a score survives a tab closed without the program\'s shutdown', async () =
                                   listBox));
   await holdKey(page, 'Enter');
   await page.waitForTimeout(500);
-  await quitAndEnterName('TAB');
+  await quitAndTakeName(page, 'TAB');
   await page.close();
   ({page} = await openPage(profile.context, server.url));
   await waitForMenu(page);
-  assert.ok(findName(await storedTable(page), 'TAB') > 0, 'TAB in the stored table');
+  assert.ok(rankOf(await storedTable(page), 'TAB') > 0, 'TAB in the stored table');
 });
 
 test('KONIEC ends the program, saves, and the page offers to start again', async () => {

@@ -1,6 +1,6 @@
 // Debian's Chromium, headless, in a new empty profile, through playwright-core.
-import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {chromium} from 'playwright-core';
@@ -22,21 +22,83 @@ const flags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
+function chromiumFlags() {
+  return process.getuid?.() === 0 ? [...flags, '--no-sandbox'] : flags;
+}
+
+// A new profile folder; with blockSiteData, its setting "Block all cookies
+// and site data" is on, as a player may have it.
+function newProfileFolder(blockSiteData) {
+  const folder = mkdtempSync(join(tmpdir(), 'vexa-profile-'));
+  if (blockSiteData) {
+    mkdirSync(join(folder, 'Default'));
+    writeFileSync(join(folder, 'Default', 'Preferences'),
+                  JSON.stringify({profile: {default_content_setting_values: {cookies: 2}}}));
+  }
+  return folder;
+}
+
 // One browser profile: its pages share localStorage, as tabs of one user do.
-export async function openProfile() {
-  const profile = mkdtempSync(join(tmpdir(), 'vexa-profile-'));
-  const args = process.getuid?.() === 0 ? [...flags, '--no-sandbox'] : flags;
-  const context = await chromium.launchPersistentContext(profile, {
+export async function openProfile({blockSiteData = false} = {}) {
+  const folder = newProfileFolder(blockSiteData);
+  const context = await chromium.launchPersistentContext(folder, {
     executablePath: chromiumPath(),
     headless: true,
-    args,
+    args: chromiumFlags(),
     viewport: {width: 800, height: 600},
   });
   return {
     context,
     async close() {
       await context.close();
-      rmSync(profile, {recursive: true, force: true});
+      rmSync(folder, {recursive: true, force: true});
+    },
+  };
+}
+
+// A browser started as its own process group on a profile folder, so that
+// it can be killed as a crash would end it: no page is told.
+async function startKillable(folder) {
+  const child = spawn(chromiumPath(), [
+    ...chromiumFlags(), '--remote-debugging-port=0', `--user-data-dir=${folder}`, 'about:blank',
+  ], {detached: true, stdio: ['ignore', 'ignore', 'pipe']});
+  const endpoint = await new Promise((resolve, reject) => {
+    let said = '';
+    child.stderr.on('data', (text) => {
+      said += text;
+      const found = said.match(/DevTools listening on (ws:\S+)/);
+      if (found) resolve(found[1]);
+    });
+    child.on('exit', () => reject(new Error(`chromium ended: ${said}`)));
+  });
+  child.stderr.resume();
+  const browser = await chromium.connectOverCDP(endpoint);
+  return {
+    context: browser.contexts()[0],
+    async kill() {
+      const ended = new Promise((resolve) => child.once('exit', resolve));
+      process.kill(-child.pid, 'SIGKILL');
+      await ended;
+    },
+  };
+}
+
+// A profile whose browser can be killed and started again on it.
+export function killableProfile() {
+  const folder = newProfileFolder(false);
+  let running = null;
+  return {
+    async start() {
+      running = await startKillable(folder);
+      return running.context;
+    },
+    async kill() {
+      await running?.kill();
+      running = null;
+    },
+    async close() {
+      await this.kill();
+      rmSync(folder, {recursive: true, force: true});
     },
   };
 }

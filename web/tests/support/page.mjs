@@ -64,6 +64,27 @@ export async function storedTable(page) {
   return stored === null ? null : Buffer.from(stored, 'base64');
 }
 
+// The game quit from the pause box, then a name typed into the table; back
+// at the menu.
+export async function quitAndTakeName(page, name) {
+  await holdKey(page, 'Escape');
+  await page.waitForTimeout(200);
+  await holdKey(page, 'Enter');
+  await page.waitForTimeout(300);
+  await page.keyboard.type(name, {delay: 40});
+  await page.waitForTimeout(200);
+  await holdKey(page, 'Enter');
+  await waitForMenu(page);
+}
+
+// The rank of the name in the difficulty's table, or 0.
+export function rankOf(table, name, difficulty = 2) {
+  for (let rank = 1; rank <= 10; ++rank) {
+    if (record(table, difficulty, rank).name === name) return rank;
+  }
+  return 0;
+}
+
 // The record of the table (difficulty 1..3, rank 1..10).
 export function record(table, difficulty, rank) {
   const start = ((difficulty - 1) * 10 + rank - 1) * 13;
