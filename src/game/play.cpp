@@ -35,9 +35,14 @@ void PlayGame() {
   do {
     DealLevel();
     do {
+      // Only a frame pauses when the window loses the keyboard; the boxes
+      // merely let the keys go.
+      SetFrameUnderWay(true);
       RunFrame();
       Delay(static_cast<std::uint16_t>(settings.frameDelayMs));
-      if (KeyHeld(keyEsc)) game.quitGame = RunPauseBox();
+      SetFrameUnderWay(false);
+      const bool lostWindow = TakePauseRequest();
+      if (KeyHeld(keyEsc) || lostWindow) game.quitGame = RunPauseBox();
     } while (!game.quitGame && !game.levelDone && world.diver.energy > 0);
     EndFrameLoop();
   } while (!game.quitGame);

@@ -6,7 +6,9 @@ KeyboardBuffer keyboardBuffer;
 
 namespace {
 bool hookInstalled = false;
-}
+bool frameUnderWay = false;
+bool pauseRequested = false;
+}  // namespace
 
 void KeyboardBuffer::Push(char ch) {
   if (count == capacity) return;
@@ -28,10 +30,13 @@ void RemoveKeyHook() {
   hookInstalled = false;
 }
 
-void KeyEvent(std::uint8_t scanByte, std::string_view chars) {
+namespace {
+
+// One interrupt; a key outside the table changes only the buffer.
+void Interrupt(std::uint8_t scanByte, bool inTable, std::string_view chars) {
   // Keeps characters typed during play from piling up in the buffer.
   if (!keyboardBuffer.Empty()) keyboardBuffer.Pop();
-  if (hookInstalled) {
+  if (hookInstalled && inTable) {
     if (scanByte < 0x80) {
       KeyTable[scanByte].store(1);
     } else if (scanByte > 0x80) {
@@ -41,12 +46,39 @@ void KeyEvent(std::uint8_t scanByte, std::string_view chars) {
   for (const char ch : chars) keyboardBuffer.Push(ch);
 }
 
+}  // namespace
+
+void KeyEvent(std::uint8_t scanByte, std::string_view chars) {
+  Interrupt(scanByte, true, chars);
+}
+
+void TypingEvent(std::string_view chars) {
+  Interrupt(0, false, chars);
+}
+
 void ReleaseAllKeys() {
   for (auto& entry : KeyTable) entry.store(0);
+}
+
+void SetFrameUnderWay(bool underWay) {
+  frameUnderWay = underWay;
+}
+
+void LoseKeyboard(bool pause) {
+  ReleaseAllKeys();
+  if (pause && frameUnderWay) pauseRequested = true;
+}
+
+bool TakePauseRequest() {
+  const bool requested = pauseRequested;
+  pauseRequested = false;
+  return requested;
 }
 
 void ResetKeyboard() {
   ReleaseAllKeys();
   keyboardBuffer.Clear();
   hookInstalled = false;
+  frameUnderWay = false;
+  pauseRequested = false;
 }

@@ -55,9 +55,24 @@ void RemoveKeyHook();
 // First one waiting character is taken out, then the table is updated while
 // the hook is installed, then the characters go in.
 void KeyEvent(std::uint8_t scanByte, std::string_view chars);
+// The same for a key that holds nothing in the table (one unbound from the
+// game's keys): only the buffer changes.
+void TypingEvent(std::string_view chars);
 
-// Every held key let go at once, as when the window loses the keyboard.
+// Every held key let go at once.
 void ReleaseAllKeys();
+
+// The game loop says when one of its frames is under way (its moves and its
+// Delay), so that losing the window there can pause the game.
+void SetFrameUnderWay(bool underWay);
+
+// The window lost the keyboard: every held key is let go, since the releases
+// go to another window. During a frame, and with `pause`, the frame loop is
+// also asked to open its pause box, as a press of Esc would.
+void LoseKeyboard(bool pause);
+
+// True once for each pause the loss of the keyboard asked for.
+bool TakePauseRequest();
 
 // Back to the state of a fresh program start.
 void ResetKeyboard();

@@ -107,11 +107,24 @@ TEST_F(SdlBackendTest, WaitPassTakesOneKeyEventAndSleepTakesAll) {
   EXPECT_FALSE(KeyHeld(0x15));
 }
 
-TEST_F(SdlBackendTest, AltEnterBelongsToTheWindow) {
+TEST_F(SdlBackendTest, AltEnterReachesTheGameWhileAltIsBound) {
+  // A player holding the weapon key can still quit from the pause box.
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT, KMOD_LALT);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT);
   SleepNow();
   EXPECT_TRUE(KeyHeld(keyAlt));
+  EXPECT_TRUE(KeyHeld(keyEnter));
+  EXPECT_EQ(TakeBuffer(), "\r");
+}
+
+TEST_F(SdlBackendTest, AltEnterBelongsToTheWindowWhenThatAltIsFree) {
+  WindowOptions options;
+  options.keys[static_cast<int>(GameKey::alt)] = {"Right Alt"};
+  OpenBackend(options);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LALT, KMOD_LALT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  SleepNow();
+  EXPECT_FALSE(KeyHeld(keyAlt));
   EXPECT_FALSE(KeyHeld(keyEnter));
   EXPECT_TRUE(keyboardBuffer.Empty());
   // Its release is the window's too: a typed character stays in the buffer.
@@ -119,10 +132,12 @@ TEST_F(SdlBackendTest, AltEnterBelongsToTheWindow) {
   PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN, KMOD_LALT);
   SleepNow();
   EXPECT_EQ(TakeBuffer(), "k");
-  // Enter alone is the game's.
+  // With the bound Alt, Enter is the game's.
   PushKey(SDL_KEYUP, SDL_SCANCODE_LALT);
-  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RALT, KMOD_RALT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_RALT);
   SleepNow();
+  EXPECT_TRUE(KeyHeld(keyAlt));
   EXPECT_TRUE(KeyHeld(keyEnter));
   EXPECT_EQ(TakeBuffer(), "\r");
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/sdl_backend.h"
 #include "support/fresh_program.h"
@@ -18,8 +19,9 @@ class DummyWindowTest : public ::testing::Test {
     OpenBackend();
   }
 
-  void OpenBackend() {
-    backend = std::make_unique<SdlBackend>();
+  void OpenBackend(WindowOptions options = {}) {
+    backend.reset();  // one window at a time
+    backend = std::make_unique<SdlBackend>(std::move(options));
     std::string failure;
     ASSERT_TRUE(backend->OpenScreen(failure)) << failure;
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "platform/sdl/quit_signals.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int defaultScale = 2;
 constexpr int fallbackRefreshHz = 60;
 // Events are taken and due frames shown at least this often during a Delay.
 constexpr auto sleepSlice = std::chrono::milliseconds(2);
@@ -38,7 +38,8 @@ bool ShowsOnAScreen() {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : start(Clock::now()) {
+SdlBackend::SdlBackend(WindowOptions chosen)
+    : options(std::move(chosen)), inputMap(options), start(Clock::now()) {
   InstallQuitSignals();
 }
 
@@ -75,6 +76,8 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   repaint = true;
   minimised = false;
   windowKeyHeld = {};
+  heldInputs.Clear();
+  OpenControllers();
   SDL_StartTextInput();
   return true;
 }
@@ -89,18 +92,21 @@ bool SdlBackend::OpenWindow(std::string& failure) {
     failure = "no display to open a window on";
     return false;
   }
-  SDL_Rect usable{0, 0, screenWidth * defaultScale, screenHeight * defaultScale};
+  SDL_Rect usable{0, 0, screenWidth * largestScale, screenHeight * largestScale};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int initialScale = std::min(defaultScale, ScaleFactor(usable.w, usable.h));
+  const int initialScale =
+      std::min(std::clamp(options.scale, 1, largestScale), ScaleFactor(usable.w, usable.h));
+  const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window = SDL_CreateWindow("VEXA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             screenWidth * initialScale, screenHeight * initialScale,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
   if (window == nullptr) failure = Failure(window);
   return window != nullptr;
 }
 
 void SdlBackend::CloseScreen() {
   if (window == nullptr) return;
+  CloseControllers();
   SDL_StopTextInput();
   ReleaseSurfaces();
   SDL_DestroyWindow(window);

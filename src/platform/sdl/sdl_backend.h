@@ -5,22 +5,32 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/sdl/fill_scale.h"
 #include "platform/sdl/frame_convert.h"
+#include "platform/sdl/held_inputs.h"
+#include "platform/sdl/input_map.h"
+#include "platform/window_options.h"
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
+struct SDL_ControllerAxisEvent;
+struct SDL_ControllerButtonEvent;
+struct _SDL_GameController;
 union SDL_Event;
 
 class SdlBackend : public Backend {
  public:
   // Starts the clock and takes over Ctrl+C and SIGTERM.
-  SdlBackend();
+  explicit SdlBackend(WindowOptions options = {});
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -43,8 +53,21 @@ class SdlBackend : public Backend {
   bool TakeKeyUp(const SDL_KeyboardEvent& key);
   bool TakeWindowKey(const SDL_KeyboardEvent& key);
   void TakeWindowEvent(const SDL_WindowEvent& window);
+  // The press and release of an input bound to a key of the table.
+  void PressInput(InputId input, std::uint8_t make, std::string_view chars);
+  bool ReleaseInput(InputId input);
   void ToggleFullscreen();
   void SaveScreenshot();
+
+  // sdl_controllers.cpp
+  void OpenControllers();
+  void CloseControllers();
+  bool TakeControllerEvent(const SDL_Event& event);  // true when a key changed
+  void AddController(int deviceIndex);
+  bool RemoveController(std::int32_t controller);
+  bool TakeControllerButton(const SDL_ControllerButtonEvent& button);
+  bool TakeControllerAxis(const SDL_ControllerAxisEvent& axis);
+  bool SetControllerInput(std::int32_t controller, int input, bool down);
 
   // sdl_backend.cpp
   bool OpenWindow(std::string& failure);  // false, with the reason, when there is none
@@ -57,8 +80,15 @@ class SdlBackend : public Backend {
   void PresentIfDue(Clock::time_point deadline);
   bool LayOutPicture();  // false while there is no surface to draw on
   void ShowRows(const DirtyRowFlags& rows);
+  void ShowFilledRows(const DirtyRowFlags& rows, bool whole);
+  void SendRuns(const SDL_Rect* runs, int count);
   void ReleaseSurfaces();
 
+  WindowOptions options;
+  InputMap inputMap;
+  HeldInputs heldInputs;
+  std::map<std::int32_t, _SDL_GameController*> controllers;  // by instance id
+  bool controllersOpen = false;
   Clock::time_point start;
   SDL_Window* window = nullptr;
   // The window's own pixels, and where they come from when they cannot be
@@ -70,6 +100,9 @@ class SdlBackend : public Backend {
   int scale = 1;
   int pictureX = 0;  // the picture's top left corner on the surface
   int pictureY = 0;
+  FillScale fill;  // the picture's size and sampling with options.fill
+  std::vector<bool> filledRows;
+  std::vector<SDL_Rect> filledRuns;
   PixelColours colours{};
   Clock::duration refreshInterval{};
   Clock::time_point lastPresent{};
@@ -79,7 +112,7 @@ class SdlBackend : public Backend {
   int shownBkColour = -1;  // -1: the surface holds no picture yet
   bool repaint = true;     // the window needs the picture again
   bool minimised = false;
-  // Keys whose press belonged to the window (F11, F12, Alt+Enter): their
-  // release does not reach the game either.
+  // Keys whose press belonged to the window (F11, F12, Alt+Enter while that
+  // Alt holds no game key): their release does not reach the game either.
   std::array<bool, 512> windowKeyHeld{};
 };

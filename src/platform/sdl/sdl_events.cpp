@@ -16,8 +16,18 @@
 
 namespace {
 
+// Events that may press or release a key of the table.
 bool IsKeyEvent(const SDL_Event& event) {
-  return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool PeekEvent(SDL_Event& event) {
@@ -67,7 +77,8 @@ bool SdlBackend::TakeEvent(const SDL_Event& event) {
       RequestQuit();
       return false;
     default:
-      return false;  // a TEXTINPUT without its key, the mouse, ...
+      // A TEXTINPUT without its key, the mouse, ...
+      return TakeControllerEvent(event);
   }
 }
 
@@ -76,10 +87,18 @@ bool SdlBackend::TakeKeyDown(const SDL_KeyboardEvent& key) {
   // Typematic repeats change nothing, on the table or in the buffer.
   if (key.repeat != 0) return false;
   if (TakeWindowKey(key)) return false;
-  const SetOneKey translated = TranslateScancode(key.keysym.scancode);
-  if (translated.make == 0) return false;
-  KeyEvent(translated.make, KeyChars(translated, typed));
-  return true;
+  const KeyRole& role = inputMap.Key(key.keysym.scancode);
+  switch (role.kind) {
+    case KeyRole::Kind::ignored:
+      return false;
+    case KeyRole::Kind::typing:
+      TypingEvent(KeyChars(role.own, typed));
+      return true;
+    case KeyRole::Kind::key:
+      PressInput(key.keysym.scancode, role.make, KeyChars(role.own, typed));
+      return true;
+  }
+  return false;
 }
 
 bool SdlBackend::TakeKeyUp(const SDL_KeyboardEvent& key) {
@@ -88,16 +107,43 @@ bool SdlBackend::TakeKeyUp(const SDL_KeyboardEvent& key) {
     windowKeyHeld[scancode] = false;
     return false;
   }
-  const SetOneKey translated = TranslateScancode(key.keysym.scancode);
-  if (translated.make == 0) return false;
-  KeyEvent(static_cast<std::uint8_t>(translated.make | 0x80), "");
-  return true;
+  const KeyRole& role = inputMap.Key(key.keysym.scancode);
+  switch (role.kind) {
+    case KeyRole::Kind::ignored:
+      return false;
+    case KeyRole::Kind::typing:
+      TypingEvent("");
+      return true;
+    case KeyRole::Kind::key:
+      // A key pressed before the window had the keyboard is let go all the
+      // same, unless another input holds it.
+      if (!ReleaseInput(key.keysym.scancode) && !heldInputs.AnyHolds(role.make)) {
+        KeyEvent(static_cast<std::uint8_t>(role.make | 0x80), "");
+      }
+      return true;
+  }
+  return false;
+}
+
+void SdlBackend::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
+  heldInputs.Press(input, make);
+  KeyEvent(make, chars);
+}
+
+bool SdlBackend::ReleaseInput(InputId input) {
+  bool lastHolder = false;
+  const std::optional<std::uint8_t> make = heldInputs.Release(input, lastHolder);
+  if (make && lastHolder) KeyEvent(static_cast<std::uint8_t>(*make | 0x80), "");
+  return make.has_value();
 }
 
 bool SdlBackend::TakeWindowKey(const SDL_KeyboardEvent& key) {
   const SDL_Scancode scancode = key.keysym.scancode;
   const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-  if (scancode == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0)) {
+  // Alt+Enter reaches the game while the Alt held is one of its keys.
+  const bool freeAlt = ((key.keysym.mod & KMOD_LALT) != 0 && inputMap.AltFree(SDL_SCANCODE_LALT)) ||
+                       ((key.keysym.mod & KMOD_RALT) != 0 && inputMap.AltFree(SDL_SCANCODE_RALT));
+  if (scancode == SDL_SCANCODE_F11 || (enter && freeAlt)) {
     ToggleFullscreen();
   } else if (scancode == SDL_SCANCODE_F12) {
     SaveScreenshot();
@@ -128,7 +174,8 @@ void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
       repaint = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      ReleaseAllKeys();  // the releases will go to another window
+      LoseKeyboard(options.pauseOnFocusLoss);
+      heldInputs.Clear();
       break;
     case SDL_WINDOWEVENT_CLOSE:
       RequestQuit();

@@ -1,6 +1,6 @@
 // Showing whole frames: the rows written since the last present converted
-// straight into the window's pixels at a whole factor, letterboxed, and only
-// those rows sent on.
+// straight into the window's pixels at a whole factor (or filling the window
+// sharply), letterboxed, and only those rows sent on.
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,6 +17,29 @@ namespace {
 // Kept free at the end of a sleep, beyond what a present takes.
 constexpr auto presentMargin = std::chrono::microseconds(500);
 
+// Blending mixes whole bytes: four channels of eight bits.
+bool EightBitChannels(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0 &&
+         format.Rshift % 8 == 0 && format.Gshift % 8 == 0 && format.Bshift % 8 == 0;
+}
+
+// Each run of flagged rows, from `top` on the surface, as one rectangle cut
+// to the window; returns how many.
+template <typename Flags, typename Rects>
+int RowRuns(const Flags& rows, int count, int left, int top, int rowWidth, int rowHeight,
+            const SDL_Rect& whole, Rects& runs) {
+  int found = 0;
+  for (int first = 0; first < count; ++first) {
+    if (!rows[first]) continue;
+    int last = first;
+    while (last + 1 < count && rows[last + 1]) ++last;
+    SDL_Rect run{left, top + first * rowHeight, rowWidth, (last - first + 1) * rowHeight};
+    if (SDL_IntersectRect(&run, &whole, &run) == SDL_TRUE) runs[found++] = run;
+    first = last;
+  }
+  return found;
+}
+
 }  // namespace
 
 void SdlBackend::PresentIfDue(Clock::time_point deadline) {
@@ -26,9 +49,14 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
   if (deadline - now < presentCost + presentMargin) return;  // shown early in the next sleep
   if (!LayOutPicture()) return;
   DirtyRowFlags rows{};
+  const bool whole = graph.BkColour() != shownBkColour;
   const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
   if (shown.Empty() && !repaint) return;  // nothing new: a waiting program costs next to nothing
-  ShowRows(rows);
+  if (options.fill) {
+    ShowFilledRows(rows, whole);
+  } else {
+    ShowRows(rows);
+  }
   lastPresent = now;
   // The estimate follows a slower present at once and a faster one slowly.
   const auto took = Clock::now() - now;
@@ -44,12 +72,21 @@ bool SdlBackend::LayOutPicture() {
   surfaceWidth = current->w;
   surfaceHeight = current->h;
   scale = ScaleFactor(surfaceWidth, surfaceHeight);
-  pictureX = (surfaceWidth - screenWidth * scale) / 2;
-  pictureY = (surfaceHeight - screenHeight * scale) / 2;
+  int pictureWidth = screenWidth * scale;
+  int pictureHeight = screenHeight * scale;
+  if (options.fill) {
+    fill.LayOut(surfaceWidth, surfaceHeight);
+    pictureWidth = fill.Width();
+    pictureHeight = fill.Height();
+  }
+  pictureX = (surfaceWidth - pictureWidth) / 2;
+  pictureY = (surfaceHeight - pictureHeight) / 2;
   // A picture that cannot be written in place is drawn aside and copied,
   // cut to the window.
-  if (current->format->BytesPerPixel != 4 || pictureX < 0 || pictureY < 0) {
-    shadow = SDL_CreateRGBSurfaceWithFormat(0, screenWidth * scale, screenHeight * scale, 32,
+  const bool inPlace =
+      options.fill ? EightBitChannels(*current->format) : current->format->BytesPerPixel == 4;
+  if (!inPlace || pictureX < 0 || pictureY < 0) {
+    shadow = SDL_CreateRGBSurfaceWithFormat(0, pictureWidth, pictureHeight, 32,
                                             SDL_PIXELFORMAT_ARGB8888);
     if (shadow == nullptr) {
       surface = nullptr;
@@ -75,28 +112,53 @@ void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
   const SDL_Rect whole{0, 0, surfaceWidth, surfaceHeight};
   // Each run of written rows is converted and sent as one rectangle.
   std::array<SDL_Rect, screenHeight / 2 + 1> changed{};
-  int runs = 0;
+  const int runs =
+      RowRuns(rows, screenHeight, pictureX, pictureY, screenWidth * scale, scale, whole, changed);
   for (int first = 0; first < screenHeight; ++first) {
     if (!rows[first]) continue;
     int last = first;
     while (last + 1 < screenHeight && rows[last + 1]) ++last;
-    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture,
-                pitchPixels);
-    SDL_Rect run{pictureX, pictureY + first * scale, screenWidth * scale,
-                 (last - first + 1) * scale};
-    if (shadow != nullptr) {
-      SDL_Rect from{0, first * scale, run.w, run.h};
-      SDL_Rect to = run;
-      SDL_BlitSurface(shadow, &from, surface, &to);
-    }
-    if (SDL_IntersectRect(&run, &whole, &run) == SDL_TRUE) changed[runs++] = run;
+    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture, pitchPixels);
     first = last;
   }
+  if (shadow != nullptr) {
+    for (int run = 0; run < runs; ++run) {
+      SDL_Rect from{changed[run].x - pictureX, changed[run].y - pictureY, changed[run].w,
+                    changed[run].h};
+      SDL_Rect to = changed[run];
+      SDL_BlitSurface(shadow, &from, surface, &to);
+    }
+  }
+  SendRuns(changed.data(), runs);
+}
+
+void SdlBackend::ShowFilledRows(const DirtyRowFlags& rows, bool whole) {
+  SDL_Surface* const target = shadow != nullptr ? shadow : surface;
+  const int pitchPixels = target->pitch / 4;
+  auto* picture = static_cast<std::uint32_t*>(target->pixels);
+  if (shadow == nullptr) picture += pictureY * pitchPixels + pictureX;
+  fill.ConvertRows(graph.Pixels(), colours, graph.BkColour(), rows, whole, picture, pitchPixels,
+                   filledRows);
+  const SDL_Rect area{0, 0, surfaceWidth, surfaceHeight};
+  filledRuns.resize(filledRows.size() / 2 + 1);
+  const int runs =
+      RowRuns(filledRows, fill.Height(), pictureX, pictureY, fill.Width(), 1, area, filledRuns);
+  if (shadow != nullptr) {
+    for (int run = 0; run < runs; ++run) {
+      SDL_Rect from{0, filledRuns[run].y - pictureY, filledRuns[run].w, filledRuns[run].h};
+      SDL_Rect to = filledRuns[run];
+      SDL_BlitSurface(shadow, &from, surface, &to);
+    }
+  }
+  SendRuns(filledRuns.data(), runs);
+}
+
+void SdlBackend::SendRuns(const SDL_Rect* runs, int count) {
   shownBkColour = graph.BkColour();
   if (repaint) {
     SDL_UpdateWindowSurface(window);
-  } else if (runs > 0) {
-    SDL_UpdateWindowSurfaceRects(window, changed.data(), runs);
+  } else if (count > 0) {
+    SDL_UpdateWindowSurfaceRects(window, runs, count);
   }
   repaint = false;
 }
