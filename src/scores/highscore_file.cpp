@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -21,6 +22,13 @@ constexpr const char* fileName = "vexa.dat";
 constexpr int recordSize = sizeof(HighScoreEntry);
 constexpr int shortReadError = 100;
 constexpr int shortWriteError = 101;
+
+std::string directory;  // where vexa.dat is kept; empty: the current directory
+
+// vexa.dat in that directory.
+std::string StoredPath() {
+  return directory.empty() ? fileName : directory + "/" + fileName;
+}
 
 // The report of a file failure; the program ends with its number.
 [[noreturn]] void RunTimeError(int number, const char* place) {
@@ -78,7 +86,7 @@ int NotAFileError(mode_t mode) {
 // descriptor, or -1 when there is no such file. Anything else that cannot
 // be opened, or is not a regular file, ends the program reported at place.
 int OpenStoredFile(const char* place) {
-  const int fd = OpenWithoutWaiting(fileName);
+  const int fd = OpenWithoutWaiting(StoredPath().c_str());
   if (fd < 0 && NoSuchFile(errno)) return -1;
   if (fd < 0) RunTimeError(errno, place);
   struct stat info {};
@@ -114,7 +122,7 @@ int ReadRecords(int fd, HighScoreTable& table) {
 // is there, or it is no whole regular file. Never waits on a special file.
 bool ReadStoredTable(HighScoreTable& table) {
   ActiveBackend().FetchStoredFile(fileName);
-  const int fd = OpenWithoutWaiting(fileName);
+  const int fd = OpenWithoutWaiting(StoredPath().c_str());
   if (fd < 0) return false;
   struct stat kind {};
   if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
@@ -140,29 +148,32 @@ int WriteRecords(int fd) {
 // The new name on disk as well; the file itself is already whole, so a
 // directory that cannot be flushed costs nothing.
 void SyncDirectory() {
-  const int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
+  const int folder =
+      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
   }
 }
 
 // Writes the records to a temporary file and puts it in place of vexa.dat;
 // returns 0, or the error number with no temporary file left.
 int ReplaceFile() {
-  RemoveDeadTemporaries(fileName);
+  const std::string stored = StoredPath();
+  const char* const path = stored.c_str();
+  RemoveDeadTemporaries(path);
   // A vexa.dat the player may not write stays as it is, as it would if it
   // were written in place; one that may be written keeps its permissions.
   struct stat old {};
-  const bool exists = ::stat(fileName, &old) == 0;
-  if (exists && ::access(fileName, W_OK) != 0) return errno;
+  const bool exists = ::stat(path, &old) == 0;
+  if (exists && ::access(path, W_OK) != 0) return errno;
   SaveTemporary temporary;
-  if (!CreateSaveTemporary(fileName, temporary)) return errno;
+  if (!CreateSaveTemporary(path, temporary)) return errno;
   if (exists && S_ISREG(old.st_mode)) ::fchmod(temporary.fd, old.st_mode & 07777);
   int number = WriteRecords(temporary.fd);
-  if (number == 0) number = NameSaveTemporary(fileName, temporary);
+  if (number == 0) number = NameSaveTemporary(path, temporary);
   if (::close(temporary.fd) != 0 && number == 0) number = errno;
-  if (number == 0 && ::rename(temporary.name.c_str(), fileName) != 0) number = errno;
+  if (number == 0 && ::rename(temporary.name.c_str(), path) != 0) number = errno;
   if (number != 0) {
     if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
     return number;
@@ -202,9 +213,13 @@ void CreateDefaultHighScores() {
   SaveHighScores();
 }
 
+void SetHighScoreDirectory(std::string folder) {
+  directory = std::move(folder);
+}
+
 void LoadHighScores() {
   constexpr const char* place = "LoadHighScores";
-  if (!HighScoreFileExists(fileName)) {
+  if (!HighScoreFileExists(StoredPath().c_str())) {
     // Where nothing is kept the console claims no file.
     const bool told =
         !ActiveBackend().KeepsFiles() ||

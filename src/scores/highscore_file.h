@@ -2,10 +2,15 @@
 // written at the end.
 #pragma once
 
+#include <string>
+
 // False only when there is no file of that name (none, or a link that leads
 // nowhere); anything there that cannot be opened and closed again ends the
 // program with the load's run-time error.
 bool HighScoreFileExists(const char* fileName);
+// The directory whose vexa.dat is read and saved; empty, as at the start,
+// for the current directory.
+void SetHighScoreDirectory(std::string directory);
 // Reads the table, or, with no file, says so and creates the default one.
 void LoadHighScores();
 // Every rank "pruk" with 0, saved at once.

@@ -21,6 +21,17 @@ std::string Prefix(const char* target) {
   return std::string(target) + std::string(temporaryMark);
 }
 
+// The directory target's file is in, and its name there.
+std::string DirectoryOf(std::string_view target) {
+  const std::size_t slash = target.rfind('/');
+  if (slash == std::string_view::npos) return ".";
+  return std::string(target.substr(0, slash == 0 ? 1 : slash));
+}
+std::string NameOf(std::string_view target) {
+  const std::size_t slash = target.rfind('/');
+  return std::string(slash == std::string_view::npos ? target : target.substr(slash + 1));
+}
+
 // Tries TARGET.tmp-PID-0, -1, ... until make does not fail for a name in
 // use. A leftover of an earlier run that had the same process number is not
 // ours to touch: the next name is taken instead.
@@ -69,7 +80,7 @@ pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
 
 bool CreateSaveTemporary(const char* target, SaveTemporary& temporary) {
   temporary.name.clear();
-  temporary.fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  temporary.fd = ::open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   // An unnamed file is only of use when it can be given a name at the end.
   if (temporary.fd >= 0 && ::access(DescriptorPath(temporary.fd).c_str(), F_OK) == 0) return true;
   if (temporary.fd >= 0) {
@@ -96,12 +107,15 @@ int NameSaveTemporary(const char* target, SaveTemporary& temporary) {
 }
 
 void RemoveDeadTemporaries(const char* target) {
-  DIR* directory = ::opendir(".");
+  const std::string folder = DirectoryOf(target);
+  DIR* directory = ::opendir(folder.c_str());
   if (directory == nullptr) return;  // nothing to sweep; the save says what is wrong
-  const std::string prefix = Prefix(target);
+  const std::string prefix = Prefix(NameOf(target).c_str());
   while (const dirent* item = ::readdir(directory)) {
     const pid_t owner = TemporaryOwner(item->d_name, prefix);
-    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) ::unlink(item->d_name);
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+      ::unlink((folder + "/" + item->d_name).c_str());
+    }
   }
   ::closedir(directory);
 }

@@ -11,7 +11,7 @@ struct SaveTemporary {
   std::string name;  // empty while the file has no name
 };
 
-// Creates the temporary for target in the working directory; false with
+// Creates the temporary for target in target's directory; false with
 // errno set.
 bool CreateSaveTemporary(const char* target, SaveTemporary& temporary);
 // Gives a whole unnamed temporary its name, ready to be renamed over target;

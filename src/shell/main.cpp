@@ -1,11 +1,35 @@
-// vexa: the game in its window.
+// vexa: the game in its window, started the way the command line and the
+// config file say.
+#include <iostream>
+
+#include "options/command_line.h"
+#include "platform/sdl/input_map.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/write_guard.h"
+#include "scores/highscore_file.h"
 #include "shell/program.h"
 
-int main() {
+namespace {
+
+// Keys and controller inputs by the names SDL gives them.
+InputNames SdlInputNames() {
+  return {[](std::string_view name) -> std::optional<int> {
+            const std::optional<SDL_Scancode> scancode = KeyNamed(name);
+            if (!scancode) return std::nullopt;
+            return static_cast<int>(*scancode);
+          },
+          [](std::string_view name) { return ControllerInputNamed(name); }};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   GuardWrites();
-  SdlBackend backend;
+  const CommandLine commandLine =
+      ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
+  SetHighScoreDirectory(ScoreDirectory(commandLine.options));
+  SdlBackend backend(commandLine.options.window);
   UseBackend(backend);
   return RunProgram();
 }

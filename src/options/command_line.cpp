@@ -1,0 +1,102 @@
+// The options of the command line.
+#include "options/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "options/config_file.h"
+#include "options/config_text.h"
+
+namespace {
+
+constexpr int badUsage = 2;
+
+// A whole factor or "fill"; the message names what was given.
+std::string CheckScale(const std::string& value) {
+  if (value == "fill") return {};
+  std::size_t used = 0;
+  int factor = 0;
+  try {
+    factor = std::stoi(value, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == value.size() && factor >= 1 && factor <= largestScale) return {};
+  return value + " is not a whole factor from 1 to " + std::to_string(largestScale) + " or fill";
+}
+
+// A check that adds nothing to the option's line in the help.
+CLI::Validator Quiet(CLI::Validator validator) {
+  validator.description("");
+  return validator;
+}
+
+struct Given {
+  bool fullscreen = false;
+  bool window = false;
+  std::string scale;
+  std::string config;
+  bool printConfig = false;
+};
+
+void ApplyGiven(const Given& given, WindowOptions& window) {
+  if (given.fullscreen) window.fullscreen = true;
+  if (given.window) window.fullscreen = false;
+  if (given.scale == "fill") {
+    window.fill = true;
+  } else if (!given.scale.empty()) {
+    window.fill = false;
+    window.scale = std::stoi(given.scale);
+  }
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames& names,
+                            std::ostream& out, std::ostream& err) {
+  CommandLine result;
+  Given given;
+  CLI::App app{"VEXA: a diver collects pearls while fish hunt it.", "vexa"};
+  app.set_version_flag("--version", "vexa " VEXA_VERSION);
+  auto* fullscreen = app.add_flag("--fullscreen", given.fullscreen, "Start in fullscreen");
+  app.add_flag("--window", given.window, "Start in a window")->excludes(fullscreen);
+  app.add_option("--scale", given.scale,
+                 "The window's first size as a whole factor (1 to " + std::to_string(largestScale) +
+                     "), or fill: the largest 4:3 picture")
+      ->type_name("N|fill")
+      ->check(CLI::Validator(CheckScale, ""));
+  app.add_option("--config", given.config, "Read this config file instead of the usual one")
+      ->type_name("FILE")
+      ->check(Quiet(CLI::ExistingFile));
+  app.add_option("--data-dir", result.options.dataDir,
+                 "Keep the high scores in DIR/vexa.dat instead of ./vexa.dat")
+      ->type_name("DIR")
+      ->check(Quiet(CLI::ExistingDirectory));
+  app.add_flag("--print-config", given.printConfig,
+               "Print the config file with every default and exit");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    result.exitStatus = 0;
+    return result;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << "\n";
+    result.exitStatus = 0;
+    return result;
+  } catch (const CLI::ParseError& error) {
+    err << "vexa: " << error.what() << "\n" << app.help();
+    result.exitStatus = badUsage;
+    return result;
+  }
+  if (given.printConfig) {
+    out << DefaultConfigText();
+    result.exitStatus = 0;
+    return result;
+  }
+  const bool named = !given.config.empty();
+  ReadConfigFile(named ? given.config : DefaultConfigPath(), named, names, result.options.window,
+                 err);
+  ApplyGiven(given, result.options.window);
+  return result;
+}

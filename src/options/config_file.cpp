@@ -1,0 +1,275 @@
+// Reading vexa.toml with toml++, entry by entry.
+#include "options/config_file.h"
+
+#include <toml++/toml.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr double smallestDeadZone = 0.05;
+constexpr double largestDeadZone = 0.95;
+
+class ConfigReader {
+ public:
+  ConfigReader(const std::string& file, const InputNames& inputNames, std::ostream& out)
+      : path(file), names(inputNames), warnings(out) {}
+
+  void Read(const std::string& text, WindowOptions& options);
+
+ private:
+  using Lookup = std::function<std::optional<int>(std::string_view)>;
+
+  void Warn(const toml::source_region& where, std::string_view key, std::string_view what);
+  toml::table ParseLeniently(const std::string& text);
+  const toml::table* Section(const toml::table& root, std::string_view name);
+  void ReadWindow(const toml::table& window, WindowOptions& options);
+  void ReadScale(const toml::node& value, WindowOptions& options);
+  void ReadController(const toml::table& controller, WindowOptions& options);
+  void ReadBindings(const toml::table& section, std::string_view sectionName, const Lookup& lookup,
+                    bool mayBeEmpty, Bindings& bindings);
+  std::optional<std::vector<std::pair<std::string, int>>> ReadNames(const toml::node& value,
+                                                                    const std::string& key,
+                                                                    const Lookup& lookup,
+                                                                    bool mayBeEmpty);
+  // Every key but the game keys and `known`.
+  void WarnUnknown(const toml::table& section, std::string_view sectionName, bool gameKeysKnown,
+                   std::initializer_list<std::string_view> known);
+
+  const std::string& path;
+  const InputNames& names;
+  std::ostream& warnings;
+};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+std::string Quoted(std::string_view text) {
+  return '"' + std::string(text) + '"';
+}
+
+void ConfigReader::Warn(const toml::source_region& where, std::string_view key,
+                        std::string_view what) {
+  warnings << "vexa: " << path << ':' << where.begin.line << ": " << key << ": " << what
+           << "; ignored\n";
+}
+
+// A line that does not parse is left out and the rest parsed again, so one
+// slip costs only its own line.
+toml::table ConfigReader::ParseLeniently(const std::string& text) {
+  std::vector<std::string> lines = SplitLines(text);
+  for (;;) {
+    try {
+      return toml::parse(JoinLines(lines), path);
+    } catch (const toml::parse_error& error) {
+      const std::size_t line = error.source().begin.line;
+      const bool canDrop = line >= 1 && line <= lines.size() && !lines[line - 1].empty();
+      warnings << "vexa: " << path << ':' << line << ": " << error.description()
+               << (canDrop ? "; the line is ignored\n" : "; the file is ignored\n");
+      if (!canDrop) return {};
+      lines[line - 1].clear();
+    }
+  }
+}
+
+void ConfigReader::WarnUnknown(const toml::table& section, std::string_view sectionName,
+                               bool gameKeysKnown, std::initializer_list<std::string_view> known) {
+  for (auto&& [key, value] : section) {
+    bool found = false;
+    for (const std::string_view name : known) found = found || key.str() == name;
+    for (const GameKeyInfo& game : gameKeys)
+      found = found || (gameKeysKnown && key.str() == game.name);
+    if (found) continue;
+    const std::string full = sectionName.empty()
+                                 ? std::string(key.str())
+                                 : std::string(sectionName) + "." + std::string(key.str());
+    Warn(key.source(), full, "unknown key");
+  }
+}
+
+const toml::table* ConfigReader::Section(const toml::table& root, std::string_view name) {
+  const toml::node* const node = root.get(name);
+  if (node == nullptr) return nullptr;
+  if (!node->is_table()) Warn(node->source(), name, "expected a table");
+  return node->as_table();
+}
+
+void ConfigReader::Read(const std::string& text, WindowOptions& options) {
+  const toml::table root = ParseLeniently(text);
+  WarnUnknown(root, "", false, {"window", "keys", "controller"});
+  if (const toml::table* window = Section(root, "window")) ReadWindow(*window, options);
+  if (const toml::table* keys = Section(root, "keys")) {
+    WarnUnknown(*keys, "keys", true, {});
+    ReadBindings(*keys, "keys", names.key, false, options.keys);
+  }
+  if (const toml::table* controller = Section(root, "controller")) {
+    ReadController(*controller, options);
+  }
+}
+
+void ConfigReader::ReadWindow(const toml::table& window, WindowOptions& options) {
+  WarnUnknown(window, "window", false, {"fullscreen", "scale", "pause_on_focus_loss"});
+  const auto readFlag = [&](std::string_view key, bool& flag) {
+    const toml::node* const value = window.get(key);
+    if (value == nullptr) return;
+    if (const auto chosen = value->value_exact<bool>()) {
+      flag = *chosen;
+    } else {
+      Warn(value->source(), "window." + std::string(key), "expected true or false");
+    }
+  };
+  readFlag("fullscreen", options.fullscreen);
+  readFlag("pause_on_focus_loss", options.pauseOnFocusLoss);
+  if (const toml::node* scale = window.get("scale")) ReadScale(*scale, options);
+}
+
+void ConfigReader::ReadScale(const toml::node& value, WindowOptions& options) {
+  if (const auto text = value.value_exact<std::string>(); text && *text == "fill") {
+    options.fill = true;
+    return;
+  }
+  const auto factor = value.value_exact<std::int64_t>();
+  if (factor && *factor >= 1 && *factor <= largestScale) {
+    options.scale = static_cast<int>(*factor);
+    options.fill = false;
+    return;
+  }
+  Warn(value.source(), "window.scale",
+       "expected a whole factor from 1 to " + std::to_string(largestScale) + " or \"fill\"");
+}
+
+void ConfigReader::ReadController(const toml::table& controller, WindowOptions& options) {
+  WarnUnknown(controller, "controller", true, {"dead_zone", "mapping_file"});
+  ReadBindings(controller, "controller", names.button, true, options.buttons);
+  if (const toml::node* value = controller.get("dead_zone")) {
+    const std::optional<double> share = value->value<double>();
+    if (share && *share >= smallestDeadZone && *share <= largestDeadZone) {
+      options.deadZone = *share;
+    } else {
+      Warn(value->source(), "controller.dead_zone", "expected a number from 0.05 to 0.95");
+    }
+  }
+  if (const toml::node* value = controller.get("mapping_file")) {
+    if (const auto file = value->value_exact<std::string>()) {
+      // A relative name is found beside the config file.
+      const std::filesystem::path named(*file);
+      options.mappingFile = file->empty() || named.is_absolute()
+                                ? *file
+                                : (std::filesystem::path(path).parent_path() / named).string();
+    } else {
+      Warn(value->source(), "controller.mapping_file", "expected a file name");
+    }
+  }
+}
+
+std::optional<std::vector<std::pair<std::string, int>>> ConfigReader::ReadNames(
+    const toml::node& value, const std::string& key, const Lookup& lookup, bool mayBeEmpty) {
+  const toml::array* const list = value.as_array();
+  if (list == nullptr) {
+    Warn(value.source(), key, "expected a list of names");
+    return std::nullopt;
+  }
+  std::vector<std::pair<std::string, int>> found;
+  for (const toml::node& item : *list) {
+    const auto name = item.value_exact<std::string>();
+    if (!name) {
+      Warn(item.source(), key, "expected a list of names");
+      return std::nullopt;
+    }
+    const std::optional<int> input = lookup(*name);
+    if (!input) {
+      Warn(item.source(), key, "no key or button is named " + Quoted(*name));
+      return std::nullopt;
+    }
+    found.emplace_back(*name, *input);
+  }
+  if (found.empty() && !mayBeEmpty) {
+    Warn(value.source(), key, "expected at least one key");
+    return std::nullopt;
+  }
+  return found;
+}
+
+// An input holds one game key: a file's entry that takes an input another of
+// its entries has is left out; a default loses the inputs the file gave away.
+void ConfigReader::ReadBindings(const toml::table& section, std::string_view sectionName,
+                                const Lookup& lookup, bool mayBeEmpty, Bindings& bindings) {
+  std::map<int, std::string> taken;  // input -> the entry that has it
+  std::array<bool, gameKeyCount> fromFile{};
+  for (int key = 0; key < gameKeyCount; ++key) {
+    const toml::node* const value = section.get(gameKeys[key].name);
+    if (value == nullptr) continue;
+    const std::string fullKey = std::string(sectionName) + "." + std::string(gameKeys[key].name);
+    const auto found = ReadNames(*value, fullKey, lookup, mayBeEmpty);
+    if (!found) continue;
+    std::optional<std::string> clash;
+    for (const auto& [name, input] : *found) {
+      const auto owner = taken.find(input);
+      if (owner != taken.end()) clash = Quoted(name) + " is already in " + owner->second;
+    }
+    if (clash) {
+      Warn(value->source(), fullKey, *clash);
+      continue;
+    }
+    bindings[key].clear();
+    for (const auto& [name, input] : *found) {
+      bindings[key].push_back(name);
+      taken.emplace(input, fullKey);
+    }
+    fromFile[key] = true;
+  }
+  for (int key = 0; key < gameKeyCount; ++key) {
+    if (fromFile[key]) continue;
+    std::erase_if(bindings[key], [&](const std::string& name) {
+      const std::optional<int> input = lookup(name);
+      return input && taken.contains(*input);
+    });
+  }
+}
+
+}  // namespace
+
+std::string DefaultConfigPath(const char* xdgConfigHome, const char* home) {
+  // A relative XDG_CONFIG_HOME is not to be used.
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+    return std::string(xdgConfigHome) + "/vexa/vexa.toml";
+  }
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config/vexa/vexa.toml";
+  return {};
+}
+
+void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,
+                    WindowOptions& options, std::ostream& warnings) {
+  if (path.empty()) return;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !mustExist) return;
+  std::ifstream file(path, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(file), {});
+  if (!file.is_open() || file.bad()) {
+    warnings << "vexa: " << path << ": cannot be read; ignored\n";
+    return;
+  }
+  ReadConfigText(text, path, names, options, warnings);
+}
+
+void ReadConfigText(const std::string& text, const std::string& path, const InputNames& names,
+                    WindowOptions& options, std::ostream& warnings) {
+  ConfigReader(path, names, warnings).Read(text, options);
+}

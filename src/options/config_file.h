@@ -1,0 +1,25 @@
+// The config file vexa.toml: read, never written. A line that does not parse,
+// an unknown key or a bad value is reported on the warnings stream with the
+// file, the line and the key, and only that entry is left out.
+#pragma once
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "options/input_names.h"
+#include "platform/window_options.h"
+
+// $XDG_CONFIG_HOME/vexa/vexa.toml, else ~/.config/vexa/vexa.toml; empty
+// when neither variable gives a place.
+std::string DefaultConfigPath(const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME"),
+                              const char* home = std::getenv("HOME"));
+
+// Applies the file's entries over `options`. A file that is not there
+// changes nothing and says nothing unless `mustExist`.
+void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,
+                    WindowOptions& options, std::ostream& warnings);
+
+// The same for a file's text; `path` only names it in the warnings.
+void ReadConfigText(const std::string& text, const std::string& path, const InputNames& names,
+                    WindowOptions& options, std::ostream& warnings);

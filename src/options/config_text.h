@@ -1,0 +1,6 @@
+// The whole config file with every default, as --print-config shows it.
+#pragma once
+
+#include <string>
+
+std::string DefaultConfigText();

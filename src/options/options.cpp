@@ -1,0 +1,6 @@
+// Where the scores live.
+#include "options/options.h"
+
+std::string ScoreDirectory(const Options& options) {
+  return options.dataDir;
+}

@@ -1,0 +1,15 @@
+// Everything the window program's command line and config file decide.
+#pragma once
+
+#include <string>
+
+#include "platform/window_options.h"
+
+struct Options {
+  WindowOptions window;
+  std::string dataDir;  // --data-dir; empty: the current directory
+};
+
+// The directory whose vexa.dat the program keeps its scores in; empty for
+// the current directory.
+std::string ScoreDirectory(const Options& options);
