@@ -4,7 +4,9 @@
 # /proc/PID/stat (user + system ticks) as a percentage of one core.
 # Usage: scripts/bench/cpu_use.sh [path/to/vexa] [seconds]
 # (SDL_FRAMEBUFFER_ACCELERATION=1 compares presenting through SDL's renderer; XVFB_SCREEN=800x600x24
-# leaves room only for a window at 1x.)
+# leaves room only for a window at 1x; VEXA_ARGS gives vexa options, and with --fullscreen openbox
+# runs as the window manager that makes the window cover the screen:
+# XVFB_SCREEN=1366x768x24 VEXA_ARGS="--fullscreen --scale fill" scripts/bench/cpu_use.sh.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 vexa=$(realpath "${1:-$here/../../build/default/vexa}")
@@ -12,8 +14,11 @@ seconds=${2:-10}
 work=$(mktemp -d)
 xvfb_pid=""
 vexa_pid=""
+wm_pid=""
+read -r -a vexa_args <<<"${VEXA_ARGS:-}"
 cleanup() {
   if [[ -n "$vexa_pid" ]] && kill -0 "$vexa_pid" 2>/dev/null; then kill -KILL "$vexa_pid"; fi
+  if [[ -n "$wm_pid" ]] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; fi
   if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -24,8 +29,13 @@ Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1600x1200x24}" -nolisten tcp 3>"$wor
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
+if [[ " ${vexa_args[*]} " == *" --fullscreen "* ]]; then
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+fi
 
-(cd "$work" && exec "$vexa" >stdout 2>stderr) &
+(cd "$work" && exec "$vexa" "${vexa_args[@]}" >stdout 2>stderr) &
 vexa_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1)
 xdotool windowfocus --sync "$window"
