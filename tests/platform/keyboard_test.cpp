@@ -61,3 +61,37 @@ TEST(KeyboardBuffer, HoldsSixteenAndDropsTheRest) {
   while (!keyboardBuffer.Empty()) read += keyboardBuffer.Pop();
   EXPECT_EQ(read, "abcdefghijklmnop");
 }
+
+TEST(KeyTable, LosingTheKeyboardAsksForAPauseOnlyDuringAFrame) {
+  const struct {
+    const char* name;
+    bool frameUnderWay;
+    bool pause;
+    bool asked;
+  } cases[] = {
+      {"in a frame", true, true, true},
+      {"in a frame, pausing turned off", true, false, false},
+      {"in a box or the menu", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshProgram();
+    KeyEvent(keyLeft, "");
+    SetFrameUnderWay(c.frameUnderWay);
+    LoseKeyboard(c.pause);
+    EXPECT_FALSE(KeyHeld(keyLeft));
+    EXPECT_FALSE(KeyHeld(keyEsc));  // the pause is asked for, not pressed
+    EXPECT_EQ(TakePauseRequest(), c.asked);
+    EXPECT_FALSE(TakePauseRequest());  // once
+  }
+}
+
+TEST(KeyboardBuffer, ATypingEventChangesOnlyTheBuffer) {
+  FreshProgram();
+  KeyEvent(0x1E, "a");
+  TypingEvent("\r");  // takes the 'a' out first
+  EXPECT_FALSE(KeyHeld(keyEnter));
+  EXPECT_TRUE(KeyHeld(0x1E));
+  ASSERT_EQ(keyboardBuffer.Size(), 1);
+  EXPECT_EQ(keyboardBuffer.Pop(), '\r');
+}
