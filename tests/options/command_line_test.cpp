@@ -1,0 +1,172 @@
+// The command line: help, version and the printed config end at once;
+// every bad option or value ends with one line naming it, the usage and
+// status 2; the options win over the config file; --data-dir keeps the
+// scores elsewhere.
+#include "options/command_line.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "options/config_text.h"
+#include "scores/highscores.h"
+#include "sdl_names.h"
+#include "support/fresh_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch = fs::temp_directory_path() /
+              ("vexa-options-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "config" / "vexa");
+    // Never the developer's own config file.
+    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(scratch);
+  }
+
+  CommandLine Run(std::vector<std::string> args) {
+    args.insert(args.begin(), "vexa");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    out.str("");
+    err.str("");
+    return ReadCommandLine(static_cast<int>(argv.size()), argv.data(), SdlNames(), out, err);
+  }
+
+  void WriteConfig(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+  fs::path scratch;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(CommandLineTest, HelpListsEveryOptionAndEnds) {
+  const CommandLine line = Run({"--help"});
+  EXPECT_EQ(line.exitStatus, 0);
+  for (const char* option :
+       {"Usage: vexa", "--help", "--version", "--fullscreen", "--window", "--scale N|fill",
+        "--config FILE", "--data-dir DIR", "--print-config"}) {
+    EXPECT_NE(out.str().find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandLineTest, VersionAndPrintConfigEnd) {
+  EXPECT_EQ(Run({"--version"}).exitStatus, 0);
+  EXPECT_EQ(out.str(), "vexa 0.53\n");
+  // A broken config file is not even read.
+  WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "[window\n");
+  EXPECT_EQ(Run({"--print-config"}).exitStatus, 0);
+  EXPECT_EQ(out.str(), DefaultConfigText());
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
+  const struct {
+    std::vector<std::string> args;
+    std::string named;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"-x"}, "-x"},
+      {{"extra"}, "extra"},
+      {{"--scale", "0"}, "--scale: 0 is not"},
+      {{"--scale", "11"}, "--scale: 11 is not"},
+      {{"--scale", "2x"}, "--scale: 2x is not"},
+      {{"--scale", "filled"}, "--scale: filled is not"},
+      {{"--scale"}, "--scale"},
+      {{"--config", "/nonexistent/vexa.toml"}, "--config"},
+      {{"--config"}, "--config"},
+      {{"--data-dir", "/nonexistent"}, "--data-dir"},
+      {{"--fullscreen", "--window"}, "--fullscreen excludes --window"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const CommandLine line = Run(c.args);
+    EXPECT_EQ(line.exitStatus, 2);
+    const std::string error = err.str();
+    const std::string first = error.substr(0, error.find('\n'));
+    EXPECT_EQ(first.rfind("vexa: ", 0), 0u) << first;
+    EXPECT_NE(first.find(c.named), std::string::npos) << first;
+    EXPECT_NE(error.find("Usage: vexa [OPTIONS]"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
+  WriteConfig(scratch / "config" / "vexa" / "vexa.toml",
+              "[window]\nfullscreen = true\nscale = 3\npause_on_focus_loss = false\n");
+  CommandLine line = Run({});
+  EXPECT_FALSE(line.exitStatus);
+  EXPECT_TRUE(line.options.window.fullscreen);
+  EXPECT_EQ(line.options.window.scale, 3);
+  EXPECT_FALSE(line.options.window.pauseOnFocusLoss);
+  line = Run({"--window", "--scale", "fill"});
+  EXPECT_FALSE(line.options.window.fullscreen);
+  EXPECT_TRUE(line.options.window.fill);
+  line = Run({"--scale", "4"});
+  EXPECT_EQ(line.options.window.scale, 4);
+  EXPECT_FALSE(line.options.window.fill);
+  // --config reads another file instead, with its warnings.
+  WriteConfig(scratch / "other.toml", "[window]\nfullscreen = 1\n");
+  line = Run({"--config", (scratch / "other.toml").string()});
+  EXPECT_FALSE(line.options.window.fullscreen);
+  EXPECT_EQ(line.options.window.scale, 2);
+  EXPECT_EQ(err.str(), "vexa: " + (scratch / "other.toml").string() +
+                           ":2: window.fullscreen: expected true or false; ignored\n");
+}
+
+TEST_F(CommandLineTest, WithoutOptionsOrConfigEverythingIsTheDefault) {
+  const CommandLine line = Run({});
+  EXPECT_FALSE(line.exitStatus);
+  const WindowOptions defaults;
+  EXPECT_EQ(line.options.window.fullscreen, defaults.fullscreen);
+  EXPECT_EQ(line.options.window.scale, defaults.scale);
+  EXPECT_EQ(line.options.window.fill, defaults.fill);
+  EXPECT_EQ(line.options.window.keys, defaults.keys);
+  EXPECT_EQ(ScoreDirectory(line.options), "");
+  EXPECT_EQ(out.str() + err.str(), "");
+}
+
+TEST_F(CommandLineTest, DataDirKeepsTheScoresInAFreshDirectory) {
+  const fs::path fresh = scratch / "fresh";
+  fs::create_directories(fresh);
+  const CommandLine line = Run({"--data-dir", fresh.string()});
+  ASSERT_FALSE(line.exitStatus);
+  EXPECT_EQ(ScoreDirectory(line.options), fresh.string());
+  const bool hereBefore = fs::exists("vexa.dat");
+  FreshProgram();
+  SetHighScoreDirectory(ScoreDirectory(line.options));
+  LoadHighScores();  // none there: a new table, saved at once
+  highScores.entries[1][1].SetName("Zuzka");
+  SaveHighScores();
+  SetHighScoreDirectory("");
+  ASSERT_TRUE(fs::exists(fresh / "vexa.dat"));
+  EXPECT_EQ(fs::file_size(fresh / "vexa.dat"), 390u);
+  EXPECT_EQ(fs::exists("vexa.dat"), hereBefore);
+  // Read back from there.
+  FreshProgram();
+  SetHighScoreDirectory(fresh.string());
+  LoadHighScores();
+  SetHighScoreDirectory("");
+  EXPECT_EQ(highScores.entries[1][1].Name(), "Zuzka");
+  for (const auto& entry : fs::directory_iterator(fresh)) {
+    EXPECT_EQ(entry.path().filename(), "vexa.dat");  // no temporary file left
+  }
+}
+
+}  // namespace
