@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "options/config_text.h"
+#include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "sdl_names.h"
 #include "support/fresh_program.h"

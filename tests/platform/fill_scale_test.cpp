@@ -10,6 +10,7 @@
 #include <random>
 
 #include "sdl_window_fixture.h"
+#include "support/argb_rows.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(DummyWindowTest, TheFillScaleFillsA1366By768Window) {
     return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
   };
   const int left = (1366 - 1024) / 2;
-  ExpectCentresShown(frame, graph.BkColor(), 1024, 768,
+  ExpectCentresShown(frame, graph.BkColour(), 1024, 768,
                      [&](int x, int y) { return at(left + x, y); });
   for (int y = 0; y < 768; y += 7) {
     EXPECT_EQ(at(left - 1, y), 0u);

@@ -23,6 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_backend.h"
+#include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "shell/program.h"
 #include "support/fresh_program.h"

@@ -56,10 +56,10 @@ void FillScale::WidenRow(const std::uint8_t* from, const PixelColours& shown,
 }
 
 void FillScale::ConvertRows(const Framebuffer& pixels, const PixelColours& colours,
-                            std::uint8_t bkColor, const DirtyRowFlags& rows, bool all,
+                            std::uint8_t bkColour, const DirtyRowFlags& rows, bool all,
                             std::uint32_t* picture, int pitchPixels, std::vector<bool>& changed) {
   PixelColours shown = colours;
-  shown[0] = colours[bkColor & 15];
+  shown[0] = colours[bkColour & 15];
   // A row written again with the same pixels costs nothing more.
   for (int y = 0; y < screenHeight; ++y) {
     const std::size_t start = static_cast<std::size_t>(y) * screenWidth;

@@ -42,7 +42,7 @@ class FillScale {
   // Converts the frame's rows flagged in `rows` that differ from what was
   // shown (every row with `all`) into the picture, `pitchPixels` apart, and
   // flags in `changed` (one per picture row) the rows written.
-  void ConvertRows(const Framebuffer& pixels, const PixelColours& colours, std::uint8_t bkColor,
+  void ConvertRows(const Framebuffer& pixels, const PixelColours& colours, std::uint8_t bkColour,
                    const DirtyRowFlags& rows, bool all, std::uint32_t* picture, int pitchPixels,
                    std::vector<bool>& changed);
 
