@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Fails, naming the line, when a source under src/ includes a header of its
 own layer's peers or of a layer above it: shell, frontend, game, scores and
-world, core and platform, top to bottom."""
+world and options, core and platform, top to bottom."""
 import pathlib
 import re
 import sys
 
-LAYER = {"shell": 5, "frontend": 4, "game": 3, "scores": 2, "world": 2, "core": 1, "platform": 1}
+LAYER = {"shell": 5, "frontend": 4, "game": 3, "scores": 2, "world": 2, "options": 2, "core": 1,
+         "platform": 1}
 INCLUDE = re.compile(r'#include "(\w+)/')
 
 root = pathlib.Path(__file__).resolve().parent.parent / "src"

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev
-  libbenchmark-dev xvfb xdotool x11-apps python3 clang-format console-setup-linux "$@")
+  libbenchmark-dev libcli11-dev libtomlplusplus-dev xvfb xdotool x11-apps openbox python3
+  clang-format console-setup-linux "$@")
 
 # A package counts as there when dpkg has it or its command is on PATH (npm
 # comes with some Node.js builds without a package of its own).

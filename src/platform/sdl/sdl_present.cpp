@@ -118,7 +118,8 @@ void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
     if (!rows[first]) continue;
     int last = first;
     while (last + 1 < screenHeight && rows[last + 1]) ++last;
-    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture, pitchPixels);
+    ConvertRows(graph.Pixels(), colours, graph.BkColour(), first, last, scale, picture,
+                pitchPixels);
     first = last;
   }
   if (shadow != nullptr) {
