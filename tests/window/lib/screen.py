@@ -2,7 +2,7 @@
 # the window scripts: which menu item is highlighted, and whether the texts
 # of the menu panel match a reference shot from vexa-replay.
 # Usage: screen.py complete PNG | selected PNG | count PNG RRGGBB X0 Y0 X1 Y1
-#        | same-texts PNG REFERENCE [--ranks]
+#        | same-texts PNG REFERENCE [--ranks] | fill-centres PNG XWD
 import struct
 import sys
 import zlib
@@ -108,6 +108,48 @@ def same_texts(shot, reference, ranks):
             sys.exit("rank 1 shows the same name as rank 2")
 
 
+def read_xwd(path):
+    """The whole screen of an xwd dump: width, height, and a function giving
+    the 0xRRGGBB value at (x, y)."""
+    data = open(path, "rb").read()
+    fields = struct.unpack(">25I", data[:100])
+    header, width, height = fields[0], fields[4], fields[5]
+    byte_order, bpp, stride, ncolours = fields[7], fields[11], fields[12], fields[19]
+    masks = fields[14:17]
+    if bpp not in (24, 32):
+        raise ValueError(f"{bpp} bits per pixel")
+    size, order = bpp // 8, "little" if byte_order == 0 else "big"
+    image = data[header + 12 * ncolours:]
+    shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
+
+    def at(x, y):
+        start = y * stride + size * x
+        p = int.from_bytes(image[start:start + size], order)
+        r, g, b = ((p & m) >> sh for m, sh in zip(masks, shifts))
+        return (r << 16) | (g << 8) | b
+    return width, height, at
+
+
+def fill_centres(shot, dump):
+    """The screen shows the screenshot's frame as the largest 4:3 picture,
+    centred: the pixel where each game pixel's centre falls has its colour."""
+    frame = read_png(shot, HEIGHT - 1)
+    width, height, at = read_xwd(dump)
+    if width * 3 >= height * 4:
+        pw, ph = height * 4 // 3, height
+    else:
+        pw, ph = width, width * 3 // 4
+    left, top = (width - pw) // 2, (height - ph) // 2
+    wrong = [(x, y) for y in range(HEIGHT) for x in range(WIDTH)
+             if at(left + int((x + 0.5) * pw / WIDTH), top + int((y + 0.5) * ph / HEIGHT))
+             != frame[y][x]]
+    if wrong:
+        sys.exit(f"{len(wrong)} game pixels not shown at their centres, first at {wrong[:5]}")
+    if left > 0 and any(at(left - 1, y) != 0 for y in range(0, height, 8)):
+        sys.exit("the letterbox is not black")
+    print(f"{WIDTH}x{HEIGHT} shown as {pw}x{ph} at {left},{top} of {width}x{height}")
+
+
 def main():
     command, path = sys.argv[1], sys.argv[2]
     if command == "complete":
@@ -120,6 +162,8 @@ def main():
     elif command == "count":
         x0, y0, x1, y1 = map(int, sys.argv[4:8])
         print(len(mask(read_png(path, y1), (int(sys.argv[3], 16),), x0, y0, x1, y1)))
+    elif command == "fill-centres":
+        fill_centres(path, sys.argv[3])
     elif command == "same-texts":
         same_texts(path, sys.argv[3], "--ranks" in sys.argv[4:])
     else:

@@ -7,10 +7,12 @@ work=$(mktemp -d)
 xvfb_pid=""
 vexa_pid=""
 watchdog_pid=""
+helper_pids=()  # a window manager, other windows
 
 cleanup() {
   if [[ -n "$watchdog_pid" ]] && kill -0 "$watchdog_pid" 2>/dev/null; then kill "$watchdog_pid"; fi
   if [[ -n "$vexa_pid" ]] && kill -0 "$vexa_pid" 2>/dev/null; then kill -KILL "$vexa_pid"; fi
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [[ -n "$xvfb_pid" ]] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -37,8 +39,9 @@ start_watchdog() {
   watchdog_pid=$!
 }
 
+# Starts Xvfb with a screen of $1 (1600x1200x24 unless given).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s "$work/display" ]] && break
@@ -48,11 +51,12 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts vexa in a fresh directory and waits for its window; sets run, window.
+# Starts vexa in a fresh directory $work/$1, with any further arguments as
+# its options, and waits for its window; sets run, window.
 start_vexa() {
   run="$work/$1"
   mkdir -p "$run"
-  (cd "$run" && exec "$vexa" >stdout 2>stderr) &
+  (cd "$run" && exec "$vexa" "${@:2}" >stdout 2>stderr) &
   vexa_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1) ||
     fail "$1: no window titled VEXA"
