@@ -39,8 +39,8 @@ void BM_FillConvert(benchmark::State& state) {
     graph.TakeDirtyRows(rows);
     if (whole) rows.fill(true);
     state.ResumeTiming();
-    fill.ConvertRows(graph.Pixels(), ArgbColours(), graph.BkColour(), rows, whole,
-                     picture.data(), fill.Width(), changed);
+    fill.ConvertRows(graph.Pixels(), ArgbColours(), graph.BkColour(), rows, whole, picture.data(),
+                     fill.Width(), changed);
     benchmark::DoNotOptimize(picture.data());
     benchmark::ClobberMemory();
   }
