@@ -14,6 +14,7 @@ namespace {
 struct ConsoleState {
   char lastChar = '\n';
   bool colourUsed = false;
+  bool readingCharacter = false;
   std::uint32_t previousDelayEnd = 0;
 };
 
@@ -80,8 +81,14 @@ bool KeyPressed() {
 }
 
 char ReadKey() {
+  console.readingCharacter = true;
   while (keyboardBuffer.Empty()) WaitPass();
+  console.readingCharacter = false;
   return keyboardBuffer.Pop();
+}
+
+bool ReadingCharacter() {
+  return console.readingCharacter;
 }
 
 void ResetConsole() {

@@ -29,6 +29,8 @@ bool KeyPressed();
 // Waits for a character and takes it out; a key without a character code
 // gives 0 first and its scan code on the next call.
 char ReadKey();
+// True while ReadKey waits: a page may offer keys to type with.
+bool ReadingCharacter();
 
 // Back to the state of a fresh program start.
 void ResetConsole();

@@ -69,6 +69,25 @@ TEST(ReadKey, WaitsForACharacterAndGivesExtendedKeysInTwoCalls) {
   EXPECT_FALSE(KeyPressed());
 }
 
+// The page shows its letter keys while ReadKey waits for a character.
+TEST(ReadKey, SaysWhileItWaitsForACharacter) {
+  FreshProgram();
+  struct Watching : HeadlessBackend {
+    std::vector<bool> reading;
+    void WaitPass() override {
+      reading.push_back(ReadingCharacter());
+      HeadlessBackend::WaitPass();
+    }
+  } backend;
+  UseBackend(backend);
+  backend.Schedule({{3, ScriptEvent::Kind::key, 0x1E, "a", ""}});
+  WaitPass();
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_FALSE(ReadingCharacter());
+  EXPECT_EQ(backend.reading, (std::vector<bool>{false, true, true}));
+  FreshProgram();
+}
+
 TEST(HeadlessBackend, StopsWithStatusThreePastTheScript) {
   HeadlessBackend& backend = FreshProgram();
   backend.StopAfter(100, 0);

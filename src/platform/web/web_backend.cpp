@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/palette.h"
 #include "platform/shown_rows.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The longest a wait pass sleeps; a key event ends it at once, so a box
 // answers as fast as with 1 ms passes while its tab stays cool.
-constexpr double waitPassMs = 8.0;
+constexpr double waitPassMs = 250.0;
 
 // 0xRRGGBB as the bytes R, G, B, A of a little-endian word.
 std::uint32_t CanvasWord(std::uint32_t rgb) {
@@ -46,6 +47,7 @@ std::uint32_t WebBackend::NowMs() {
 }
 
 void WebBackend::SleepUntil(std::uint32_t ms) {
+  TellReading();
   Present();
   VexaPageSleepUntil(startMs + ms, true);
   TakeKeys(KeyBudget::all);
@@ -53,6 +55,7 @@ void WebBackend::SleepUntil(std::uint32_t ms) {
 
 void WebBackend::WaitPass() {
   TakeKeys(KeyBudget::one);
+  TellReading();
   Present();
   VexaPageSleepUntil(emscripten_get_now() + waitPassMs, false);
 }
@@ -72,6 +75,14 @@ bool WebBackend::KeepsFiles() {
 // A tab may be closed or killed at any moment: a name is stored when taken.
 void WebBackend::ScoreTaken() {
   SaveNow();
+}
+
+// The page shows its letter keys while ReadKey waits, and hides them at
+// the next pass or frame after.
+void WebBackend::TellReading() {
+  const bool reading = ReadingCharacter();
+  if (reading != readingShown) VexaPageReadingName(reading);
+  readingShown = reading;
 }
 
 // Key events one at a time in a wait loop, as interrupts come between the

@@ -28,11 +28,13 @@ class WebBackend : public Backend {
   enum class KeyBudget { one, all };
 
   void TakeKeys(KeyBudget budget);
+  void TellReading();
   void Present();
 
   double startMs;  // the page's clock when the program started
   bool open = false;
-  int shownBkColour = -1;  // -1: the canvas holds nothing yet
+  int shownBkColour = -1;     // -1: the canvas holds nothing yet
+  bool readingShown = false;  // what the page last heard of ReadKey's wait
   // RGBA bytes, as the canvas's ImageData reads them.
   std::array<std::uint32_t, screenWidth * screenHeight> rgba{};
 };

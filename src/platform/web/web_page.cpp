@@ -38,6 +38,10 @@ EM_JS(bool, VexaPageKeepsFiles, (), {
   return VexaStore.usable();
 });
 
+EM_JS(void, VexaPageReadingName, (bool reading), {
+  VexaTouch.readingName(reading);
+});
+
 EM_JS(void, VexaPageEnded, (int status), {
   VexaRun.ended(status);
 });

@@ -25,6 +25,9 @@ void VexaPageFetchFile(const char* name);
 bool VexaPageKeepFile(const char* name);
 // Whether the page's storage can keep anything.
 bool VexaPageKeepsFiles();
+// Whether the program waits for a typed character (the name entry), so the
+// page may show keys to type with.
+void VexaPageReadingName(bool reading);
 // The program has ended with this exit status.
 void VexaPageEnded(int status);
 }
