@@ -10,5 +10,5 @@ cmake --build --preset default --target vexa-replay
 cd web
 # playwright-core drives the system's Chromium; it never downloads one.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
-VEXA_REPLAY="$PWD/../build/default/vexa-replay" VEXA_WEB_DIR="$PWD/../build/web/web" \
+VEXA_REPLAY="$PWD/../build/default/vexa-replay" VEXA_WEB_DIR="$PWD/../build/web/site" \
   node --test tests/

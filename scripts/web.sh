@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds, and serves the game's page on http://127.0.0.1:8000/
-# (VEXA_WEB_PORT to change it). With --build-only it stops after the build;
+# (VEXA_WEB_PORT to change it): the folder build/web/site, which holds
+# only the page's own files. With --build-only it stops after the build;
 # further arguments are Debian packages to install as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,16 +12,14 @@ if [[ "${1:-}" == "--build-only" ]]; then
   shift
 fi
 
-scripts/setup.sh emscripten node-acorn "$@"
+scripts/setup.sh emscripten node-acorn brotli "$@"
 
 # The packaged Emscripten cache is prebuilt: keep EM_CACHE unset.
 unset EM_CACHE
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web --target vexa_web
+cmake --build --preset web --target vexa_site
 
 if ((serve)); then
-  port="${VEXA_WEB_PORT:-8000}"
-  echo "VEXA: http://127.0.0.1:$port/"
-  exec python3 -m http.server --bind 127.0.0.1 --directory build/web/web "$port"
+  exec python3 scripts/serve_page.py build/web/site "${VEXA_WEB_PORT:-8000}"
 fi

@@ -45,17 +45,38 @@ var VexaKeys = (() => {
     Numpad0: [0x52, keypad], NumpadDecimal: [0x53, keypad],
   };
 
-  // The game's keys, and those that would scroll the page, move the focus
-  // or open the browser's menu instead of reaching the game.
-  const kept = new Set([
-    'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'Enter', 'NumpadEnter',
-    'Escape', 'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight', 'Backspace', 'Tab',
-    'PageUp', 'PageDown', 'Home', 'End',
+  // The keys the game plays with, held alone or with each other (Alt with
+  // the arrows is the weapon on the move, not the browser's Back): their
+  // defaults never reach the page while it plays.
+  const played = new Set([
+    'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Numpad8', 'Numpad2', 'Numpad4', 'Numpad6',
+    'Space', 'Enter', 'NumpadEnter', 'Escape', 'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight',
   ]);
+  // The keys the name entry reads as characters (an extended key by its scan
+  // code: Home is G, Page Down Q): theirs too, but not with Ctrl, Alt or a
+  // system key held, so the browser's shortcuts still work.
+  const typing = /^(Key[A-Z]|Digit[0-9]|Numpad[0-9]|NumpadDecimal|Minus|Backspace|Home|End|PageUp|PageDown|Insert|Delete)$/;
+
+  // The page's own: full screen.
+  const pageKey = 'F11';
+
+  function shortcut(event) {
+    return event.ctrlKey || event.altKey || event.metaKey;
+  }
+
+  function blocked(event) {
+    if (event.metaKey) return false;
+    return played.has(event.code) || (typing.test(event.code) && !shortcut(event));
+  }
 
   // Key events not yet taken by the program: {scan, chars}; scan 0 is the
   // page losing the keyboard.
   const queue = [];
+  // Who holds each scan code down: a physical key, a touch, a gamepad
+  // button. The release goes to the program when the last of them lets go.
+  const holders = new Map();
+  let stage = null;
+  let listening = false;
 
   function printable(text) {
     if (text.length !== 1) return '';
@@ -78,16 +99,74 @@ var VexaKeys = (() => {
     VexaPace.keyArrived();
   }
 
-  function press(event, released) {
+  // The characters a touch or a gamepad button puts in the keyboard buffer
+  // for its key: the keyboard's, but none for the arrows, which would type
+  // the letters of their scan codes into a name.
+  function buttonChars(code) {
+    if (code.startsWith('Arrow')) return '';
+    return charsFor(table[code], code === 'Space' ? ' ' : '');
+  }
+
+  // A make code from the holder, with the characters it types (without
+  // them, those of a button's key): a key held by another holder as well
+  // gets it again, as a second key of one code would on the PC.
+  function press(holder, code, chars) {
+    const scan = table[code][0];
+    if (!holders.has(scan)) holders.set(scan, new Set());
+    const held = holders.get(scan);
+    if (held.has(holder)) return;
+    held.add(holder);
+    push({scan, chars: chars === undefined ? buttonChars(code) : chars});
+  }
+
+  function release(holder, code) {
+    const scan = table[code][0];
+    const held = holders.get(scan);
+    if (!held || !held.delete(holder)) return;
+    if (held.size === 0) push({scan: scan | 0x80, chars: ''});
+  }
+
+  // Releases what the holders whose names start with the prefix hold.
+  function releaseAll(prefix) {
+    holders.forEach((held, scan) => {
+      for (const holder of [...held]) {
+        if (!holder.startsWith(prefix)) continue;
+        held.delete(holder);
+        if (held.size === 0) push({scan: scan | 0x80, chars: ''});
+      }
+    });
+  }
+
+  // The page plays while the keyboard is on the canvas or on nothing in
+  // particular; a focused button or link gets its keys as usual.
+  function playing(target) {
+    return target === document.body || target === document.documentElement ||
+        (stage !== null && stage.contains(target));
+  }
+
+  function keyDown(event) {
     const entry = table[event.code];
-    if (!entry) return;
-    if (kept.has(event.code)) event.preventDefault();
+    if (!entry || event.code === pageKey || !playing(event.target)) return;
+    if (blocked(event)) event.preventDefault();
     if (event.repeat) return;  // typematic repeats change nothing
-    if (released) {
-      push({scan: entry[0] | 0x80, chars: ''});
-    } else {
-      push({scan: entry[0], chars: charsFor(entry, event.key)});
-    }
+    const chars = shortcut(event) && entry[1] === typed ? '' : charsFor(entry, event.key);
+    press(`key ${event.code}`, event.code, chars);
+  }
+
+  // A key let go is always told, wherever the focus went meanwhile.
+  function keyUp(event) {
+    if (!table[event.code]) return;
+    if (playing(event.target) && blocked(event)) event.preventDefault();
+    release(`key ${event.code}`, event.code);
+  }
+
+  function focusMoved(event) {
+    if (!playing(event.target)) releaseAll('key ');
+  }
+
+  function windowLeft() {
+    holders.clear();
+    push({scan: 0, chars: ''});
   }
 
   function take(charsPtr) {
@@ -98,10 +177,26 @@ var VexaKeys = (() => {
   }
 
   function listen() {
-    window.addEventListener('keydown', (event) => press(event, false));
-    window.addEventListener('keyup', (event) => press(event, true));
-    window.addEventListener('blur', () => push({scan: 0, chars: ''}));
+    stage = document.getElementById('stage');
+    window.addEventListener('keydown', keyDown);
+    window.addEventListener('keyup', keyUp);
+    window.addEventListener('focusin', focusMoved);
+    window.addEventListener('blur', windowLeft);
+    listening = true;
   }
 
-  return {take, listen, waiting: () => queue.length > 0};
+  // The program has ended: the page's keys are the browser's again.
+  function stopListening() {
+    window.removeEventListener('keydown', keyDown);
+    window.removeEventListener('keyup', keyUp);
+    window.removeEventListener('focusin', focusMoved);
+    window.removeEventListener('blur', windowLeft);
+    listening = false;
+  }
+
+  return {
+    take, listen, stopListening, press, release, releaseAll,
+    waiting: () => queue.length > 0,
+    listening: () => listening,
+  };
 })();

@@ -1,7 +1,8 @@
 // The page's clock for Delay and the wait loops: a message-channel hop
 // gives the browser its turn without the 4 ms floor of nested timers, and a
-// timer sleeps the rest; a wait loop's sleep also ends at a key event. Also
-// keeps the times of the frames for the figures.
+// timer sleeps the rest; a wait loop's sleep also ends at a key event. Each
+// sleep reads the gamepad too. Also keeps the times of the frames for the
+// figures.
 var VexaPace = (() => {
   const channel = new MessageChannel();
   const hops = [];
@@ -14,6 +15,8 @@ var VexaPace = (() => {
     });
   }
 
+  // A gamepad sends no events for its buttons: a wait reads it this often.
+  const padPollMs = 16;
   const frameLimit = 4000;
   const frameTimes = [];
   let firstShownMs = null;
@@ -24,23 +27,30 @@ var VexaPace = (() => {
     if (wakeForKey) wakeForKey();
   }
 
+  function sleep(ms, endsAtKey) {
+    return new Promise((resolve) => {
+      const done = () => {
+        clearTimeout(timer);
+        wakeForKey = null;
+        resolve();
+      };
+      const timer = setTimeout(done, ms);
+      if (endsAtKey) wakeForKey = done;
+    });
+  }
+
   async function sleepUntil(targetMs, frame) {
     if (frame) {
       frameTimes.push(performance.now());
       if (frameTimes.length > frameLimit) frameTimes.shift();
     }
     await hop();
-    const left = targetMs - performance.now();
-    if (left <= 0 || (!frame && VexaKeys.waiting())) return;
-    await new Promise((resolve) => {
-      const timer = setTimeout(resolve, left);
-      if (frame) return;
-      wakeForKey = () => {
-        clearTimeout(timer);
-        resolve();
-      };
-    });
-    wakeForKey = null;
+    for (;;) {
+      VexaPad.poll();
+      const left = targetMs - performance.now();
+      if (left <= 0 || (!frame && VexaKeys.waiting())) return;
+      await sleep(!frame && VexaPad.connected() ? Math.min(left, padPollMs) : left, !frame);
+    }
   }
 
   function shown() {

@@ -11,7 +11,14 @@ var VexaRun = (() => {
     document.getElementById('ended-text').textContent =
         status === 0 ? 'VEXA has ended.' : `VEXA has ended with exit status ${status}.`;
     note.hidden = false;
-    document.getElementById('again').onclick = () => location.reload();
+    // The page's keys are the browser's again: Tab leaves, Enter or Space
+    // on the focused button starts again.
+    VexaKeys.stopListening();
+    VexaTouch.hide();
+    VexaLayout.unfold();
+    const again = document.getElementById('again');
+    again.onclick = () => location.reload();
+    again.focus();
   }
 
   function failed(what) {
@@ -30,6 +37,13 @@ var VexaRun = (() => {
     VexaKeys.listen();
     VexaStore.listen();
   }];
+  // The page is laid out, and kept for playing offline, while the program
+  // loads.
+  document.addEventListener('DOMContentLoaded', () => {
+    VexaTouch.start();
+    VexaLayout.start();
+    VexaOffline.keep();
+  });
   Module.onRuntimeInitialized = () => {
     running = true;
   };

@@ -1,22 +1,14 @@
 // The canvas: the program's RGBA picture shown through an ImageData that
-// wraps it in the fixed memory, scaled by whole factors of real pixels.
+// wraps it in the fixed memory. VexaLayout sizes it; with "fill" a second
+// canvas shows it, each game pixel a square of the next whole factor up,
+// which the browser then smooths down to the size the layout chose.
 var VexaScreen = (() => {
   const width = 640;
   const height = 480;
   let canvas = null;
   let context = null;
   let image = null;
-
-  // The largest whole factor of device pixels that fits beside the console.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const panel = document.getElementById('console');
-    const room = window.innerHeight - (panel ? panel.offsetHeight : 0) - 16;
-    const across = document.documentElement.clientWidth - 16;
-    const factor = Math.max(1, Math.floor(Math.min(across * ratio / width, room * ratio / height)));
-    canvas.style.width = `${width * factor / ratio}px`;
-    canvas.style.height = `${height * factor / ratio}px`;
-  }
+  let fill = null;  // {canvas, context, factor} while filling
 
   function open(rgbaPtr) {
     canvas = document.getElementById('screen');
@@ -24,21 +16,46 @@ var VexaScreen = (() => {
     context = canvas.getContext('2d', {alpha: false});
     image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgbaPtr, width * height * 4),
                           width, height);
-    fit();
-    window.addEventListener('resize', fit);
     return true;
   }
 
   function close() {
-    window.removeEventListener('resize', fit);
     image = null;
+  }
+
+  function enlarge(first, last) {
+    const rows = last - first + 1;
+    fill.context.drawImage(canvas, 0, first, width, rows, 0, first * fill.factor,
+                           width * fill.factor, rows * fill.factor);
+  }
+
+  // factor: the whole factor of the filling canvas, or 0 for none.
+  function useFill(factor) {
+    const filling = document.getElementById('fill');
+    canvas = canvas || document.getElementById('screen');
+    canvas.hidden = factor > 0;
+    filling.hidden = factor === 0;
+    if (factor === 0) {
+      fill = null;
+      filling.width = 0;  // gives its memory back
+      filling.height = 0;
+      return;
+    }
+    if (fill && fill.factor === factor) return;
+    filling.width = width * factor;
+    filling.height = height * factor;
+    const fillContext = filling.getContext('2d', {alpha: false});
+    fillContext.imageSmoothingEnabled = false;
+    fill = {canvas: filling, context: fillContext, factor};
+    enlarge(0, height - 1);
   }
 
   function show(first, last) {
     if (!image) return;
     context.putImageData(image, 0, 0, 0, first, width, last - first + 1);
+    if (fill) enlarge(first, last);
     VexaPace.shown();
   }
 
-  return {open, close, show};
+  return {open, close, show, useFill};
 })();

@@ -1,4 +1,5 @@
-// Debian's Chromium, headless, in a new empty profile, through playwright-core.
+// Debian's Chromium, headless, through playwright-core: in a new empty
+// profile, or as a browser whose contexts each emulate a screen.
 import {execFileSync, spawn} from 'node:child_process';
 import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -100,5 +101,22 @@ export function killableProfile() {
       await this.kill();
       rmSync(folder, {recursive: true, force: true});
     },
+  };
+}
+
+// A browser without a profile of its own; each context it opens is a fresh
+// visitor with the given viewport, device-pixel ratio and touch screen.
+export async function openBrowser() {
+  const browser = await chromium.launch({executablePath: chromiumPath(), headless: true,
+                                         args: chromiumFlags()});
+  return {
+    browser,
+    screen: ({width, height, ratio = 1, touch = false}) => browser.newContext({
+      viewport: {width, height},
+      deviceScaleFactor: ratio,
+      isMobile: touch,
+      hasTouch: touch,
+    }),
+    close: () => browser.close(),
   };
 }

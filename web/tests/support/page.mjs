@@ -98,3 +98,31 @@ export function record(table, difficulty, rank) {
 export function consoleText(page) {
   return page.evaluate(() => VexaConsole.text());
 }
+
+// Counts the program's Delays and notes, for each key event the program
+// takes, how many Delays had begun: the frame that first sees it.
+export async function watchTakenKeys(page) {
+  await page.evaluate(() => {
+    const log = {delays: 0, taken: []};
+    const sleepUntil = VexaPace.sleepUntil;
+    VexaPace.sleepUntil = (targetMs, frame) => {
+      if (frame) ++log.delays;
+      return sleepUntil(targetMs, frame);
+    };
+    const take = VexaKeys.take;
+    VexaKeys.take = (charsPtr) => {
+      const taken = take(charsPtr);
+      if (taken >= 0) log.taken.push({scan: taken & 0xff, delays: log.delays});
+      return taken;
+    };
+    window.vexaTakenKeys = log;
+  });
+}
+
+// The Delays begun when the program took the first press of the scan code.
+export async function delaysAtPress(page, scan) {
+  const taken = await page.evaluate(() => window.vexaTakenKeys.taken);
+  const press = taken.find((event) => event.scan === scan);
+  if (!press) throw new Error(`no press of scan code ${scan} taken`);
+  return press.delays;
+}

@@ -31,3 +31,20 @@ export function viewerShots(vexaDat) {
     '900 down Enter', '930 up Enter',
   ], ['chosen', 'viewer'], vexaDat);
 }
+
+// A game started from the menu, run for the given number of frames and
+// paused with Esc in its last: the pause box over that frame.
+export function pausedGameShot(frames) {
+  // Enter at 200 ms is seen by the eighth menu pass, whose Delay ended at
+  // 210 ms; each game frame then takes 15 ms.
+  const esc = 210 + 15 * frames;
+  return replayShots([
+    '200 down Enter', '250 up Enter',
+    `${esc} down Esc`, `${esc + 50} up Esc`,
+    `${esc + 300} shot paused`,
+    `${esc + 400} down Enter`, `${esc + 450} up Enter`,
+    `${esc + 900} down Enter`, `${esc + 950} up Enter`,
+    `${esc + 1400} down Esc`, `${esc + 1450} up Esc`,
+    `${esc + 1700} down Enter`, `${esc + 1750} up Enter`,
+  ], ['paused']).paused;
+}

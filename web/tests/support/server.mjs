@@ -1,27 +1,18 @@
-// A static server for the built page on 127.0.0.1, on a free port.
-import {createReadStream, existsSync, statSync} from 'node:fs';
-import {createServer} from 'node:http';
-import {extname, join, normalize, resolve} from 'node:path';
+// The page's own server (scripts/serve_page.py) on 127.0.0.1, on a free
+// port, serving the built folder.
+import {spawn} from 'node:child_process';
+import {dirname, join} from 'node:path';
+import {createInterface} from 'node:readline';
+import {fileURLToPath} from 'node:url';
 
-const types = {
-  '.html': 'text/html',
-  '.js': 'text/javascript',
-  '.css': 'text/css',
-  '.wasm': 'application/wasm',
-};
+const script = join(dirname(fileURLToPath(import.meta.url)), '../../../scripts/serve_page.py');
 
 export async function servePage(folder) {
-  const directory = resolve(folder);
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = join(directory, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(directory) || !existsSync(file) || !statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[extname(file)] ?? 'application/octet-stream'});
-    createReadStream(file).pipe(response);
+  const server = spawn('python3', [script, folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const lines = createInterface({input: server.stdout});
+  const url = await new Promise((resolve, reject) => {
+    server.once('exit', (code) => reject(new Error(`serve_page.py ended with ${code}`)));
+    lines.once('line', (line) => resolve(line.replace(/^VEXA: /, '')));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+  return {url, close: () => server.kill()};
 }

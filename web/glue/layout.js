@@ -1,0 +1,208 @@
+// Where the picture goes and how big it is. The picture gets the largest
+// whole number of device pixels per game pixel that fits; the panel (the
+// title, the buttons, the console) goes below the picture, beside it, or
+// folds away behind a button, whichever costs the picture nothing, and so do
+// the touch controls (under the picture, on both sides of it, or over it).
+// With "fill" the picture is the largest 4:3 one instead. Every size and
+// place lands on whole device pixels. The fullscreen button and F11 take the
+// picture alone to full screen.
+var VexaLayout = (() => {
+  const width = 640;
+  const height = 480;
+  // CSS pixels, also given to the style sheet as custom properties.
+  const metrics = {gap: 8, side: 300, touchRow: 176, touchSide: 168};
+  const touchModes = ['under', 'around', 'over'];
+  const panelModes = ['below', 'beside', 'folded'];
+  const fillKey = 'vexa.fill';
+
+  let stage = null;
+  let picture = {factor: 1, width, height};  // in device pixels
+  let fill = false;
+  let arranging = false;
+
+  function element(id) {
+    return document.getElementById(id);
+  }
+
+  function fullscreen() {
+    return document.fullscreenElement === stage && stage !== null;
+  }
+
+  // Arrangements in the order they are preferred when they give the same
+  // picture: what covers nothing of it first, the panel folded away last.
+  function arrangements() {
+    const touches = VexaTouch.shown() ? touchModes : ['none'];
+    const panels = fullscreen() ? ['folded'] : panelModes;
+    const all = panels.flatMap((panel) => touches.map((touch) => ({touch, panel})));
+    return all.sort((a, b) => (a.touch === 'over') - (b.touch === 'over') ||
+                              (a.panel === 'folded') - (b.panel === 'folded'));
+  }
+
+  function apply({touch, panel}) {
+    document.body.dataset.touch = touch;
+    document.body.dataset.panel = panel;
+  }
+
+  // The room the picture has in the arrangement, in CSS pixels.
+  function room({touch, panel}, sizes) {
+    const {gap, side, touchRow, touchSide} = metrics;
+    let across = sizes.width - (touch === 'around' ? 2 * touchSide : 0);
+    let down = sizes.height - (touch === 'under' ? touchRow : 0);
+    if (panel === 'below') {
+      across -= 2 * gap;
+      down -= sizes.bar + sizes.console + 4 * gap;
+    } else if (panel === 'beside') {
+      across -= side + 3 * gap;
+      down -= 2 * gap;
+    }
+    return {across, down};
+  }
+
+  // The picture that fits the room: a whole factor, or with fill the
+  // largest 4:3 size in whole device pixels.
+  function fit({across, down}, ratio) {
+    const deviceAcross = Math.max(0, Math.floor(across * ratio + 1e-6));
+    const deviceDown = Math.max(0, Math.floor(down * ratio + 1e-6));
+    if (fill) {
+      const quarter = Math.max(1, Math.min(Math.floor(deviceAcross / 4), Math.floor(deviceDown / 3)));
+      return {factor: 0, width: 4 * quarter, height: 3 * quarter};
+    }
+    const factor = Math.max(1, Math.min(Math.floor(deviceAcross / width),
+                                        Math.floor(deviceDown / height)));
+    return {factor, width: width * factor, height: height * factor};
+  }
+
+  // The sizes the arrangements are worked out from, in CSS pixels: the
+  // window (or the screen, in full screen), and the title bar and the
+  // console as they stand below the picture.
+  function measure() {
+    apply({touch: 'none', panel: 'below'});
+    const view = fullscreen() ? stage : document.documentElement;
+    return {
+      width: view.clientWidth,
+      height: fullscreen() ? stage.clientHeight : window.innerHeight,
+      bar: element('bar').offsetHeight,
+      console: element('console').offsetHeight,
+    };
+  }
+
+  function shownCanvas() {
+    return element(picture.factor ? 'screen' : 'fill');
+  }
+
+  // A CSS length for a whole number of device pixels. Layout keeps lengths
+  // as single floats, then in 64ths of a pixel: a hair over the whole
+  // number keeps it from falling a 64th short (213.333 CSS pixels at a
+  // ratio of 3 would be 639.98 device pixels, and lose a column).
+  function cssPixels(devicePixels, ratio) {
+    return `${(devicePixels + 1 / 256) / ratio}px`;
+  }
+
+  // Moves the canvas by less than a device pixel so that its edges lie on
+  // device pixels, wherever the page's flow put it.
+  function alignToDevicePixels(ratio) {
+    const canvas = shownCanvas();
+    canvas.style.left = '0px';
+    canvas.style.top = '0px';
+    const box = canvas.getBoundingClientRect();
+    const nudge = (at) => cssPixels(Math.round(at * ratio) - at * ratio, ratio);
+    canvas.style.left = nudge(box.left + window.scrollX);
+    canvas.style.top = nudge(box.top + window.scrollY);
+  }
+
+  function arrange() {
+    if (!stage || arranging) return;
+    arranging = true;
+    const ratio = window.devicePixelRatio || 1;
+    const sizes = measure();
+    let best = null;
+    for (const arrangement of arrangements()) {
+      const size = fit(room(arrangement, sizes), ratio);
+      if (!best || size.width > best.size.width) best = {arrangement, size};
+    }
+    apply(best.arrangement);
+    picture = best.size;
+    VexaScreen.useFill(picture.factor ? 0 : Math.ceil(picture.width / width));
+    const canvas = shownCanvas();
+    canvas.style.width = cssPixels(picture.width, ratio);
+    canvas.style.height = cssPixels(picture.height, ratio);
+    alignToDevicePixels(ratio);
+    arranging = false;
+  }
+
+  function toggleFullscreen() {
+    if (fullscreen()) {
+      document.exitFullscreen();
+      return;
+    }
+    stage.requestFullscreen({navigationUI: 'hide'}).then(() => {
+      // Esc is the game's pause key: holding it leaves full screen instead.
+      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']);
+    }, () => {});
+  }
+
+  function fullscreenChanged() {
+    if (!fullscreen() && navigator.keyboard && navigator.keyboard.unlock) {
+      navigator.keyboard.unlock();
+    }
+    element('fullscreen').setAttribute('aria-pressed', String(fullscreen()));
+    arrange();
+  }
+
+  function setFill(on) {
+    fill = on;
+    element('fill-option').checked = on;
+    try {
+      if (on) localStorage.setItem(fillKey, '1');
+      else localStorage.removeItem(fillKey);
+    } catch (error) {
+      // no storage: the choice lasts for this visit
+    }
+    arrange();
+  }
+
+  function storedFill() {
+    try {
+      return localStorage.getItem(fillKey) === '1';
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function keyDown(event) {
+    if (event.code !== 'F11' || event.repeat) return;
+    event.preventDefault();
+    toggleFullscreen();
+  }
+
+  function setPanelOpen(open) {
+    document.body.dataset.unfolded = String(open);
+    element('panel-toggle').setAttribute('aria-expanded', String(open));
+  }
+
+  function start() {
+    stage = element('stage');
+    for (const name of Object.keys(metrics)) {
+      document.documentElement.style.setProperty(`--${name}`, `${metrics[name]}px`);
+    }
+    fill = storedFill();
+    element('fill-option').checked = fill;
+    element('fill-option').addEventListener('change', (event) => setFill(event.target.checked));
+    element('fullscreen').addEventListener('click', toggleFullscreen);
+    element('panel-toggle').addEventListener('click',
+        () => setPanelOpen(document.body.dataset.unfolded !== 'true'));
+    setPanelOpen(false);
+    window.addEventListener('keydown', keyDown);
+    window.addEventListener('resize', arrange);
+    document.addEventListener('fullscreenchange', fullscreenChanged);
+    document.fonts.ready.then(arrange);
+    arrange();
+  }
+
+  return {
+    start,
+    arrange,
+    unfold: () => setPanelOpen(true),
+    picture: () => Object.assign({}, picture),
+  };
+})();

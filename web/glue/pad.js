@@ -1,0 +1,53 @@
+// Gamepads through the browser's Gamepad API, read at every Delay and wait
+// pass: each button holds one key of the keyboard, in the same key table.
+// The buttons by the standard layout: the D-pad and the left stick are the
+// arrows, A is Space, B Alt, X Ctrl, Start Enter, Back Esc.
+var VexaPad = (() => {
+  // The key of each button, by its index.
+  const buttons = {
+    0: 'Space', 1: 'AltLeft', 2: 'ControlLeft', 9: 'Enter', 8: 'Escape',
+    12: 'ArrowUp', 13: 'ArrowDown', 14: 'ArrowLeft', 15: 'ArrowRight',
+  };
+  // The left stick past this share of its way counts as an arrow.
+  const deadZone = 0.5;
+  let held = new Set();
+  let pads = 0;
+
+  function pressed(pad, index) {
+    const button = pad.buttons[index];
+    return button !== undefined && (button.pressed || button.value > deadZone);
+  }
+
+  function heldBy(pad) {
+    const codes = new Set();
+    for (const index of Object.keys(buttons)) {
+      if (pressed(pad, index)) codes.add(buttons[index]);
+    }
+    const [x = 0, y = 0] = pad.axes;
+    if (x < -deadZone) codes.add('ArrowLeft');
+    if (x > deadZone) codes.add('ArrowRight');
+    if (y < -deadZone) codes.add('ArrowUp');
+    if (y > deadZone) codes.add('ArrowDown');
+    return codes;
+  }
+
+  function poll() {
+    if (!navigator.getGamepads || !VexaKeys.listening()) return;
+    const now = new Set();
+    pads = 0;
+    for (const pad of navigator.getGamepads()) {
+      if (!pad || !pad.connected) continue;
+      ++pads;
+      for (const code of heldBy(pad)) now.add(code);
+    }
+    for (const code of held) {
+      if (!now.has(code)) VexaKeys.release(`pad ${code}`, code);
+    }
+    for (const code of now) {
+      if (!held.has(code)) VexaKeys.press(`pad ${code}`, code);
+    }
+    held = now;
+  }
+
+  return {poll, connected: () => pads > 0};
+})();
