@@ -80,3 +80,22 @@ export function rowsOf(picture, colour, [x1, y1, x2, y2]) {
   }
   return first === null ? null : [first, last];
 }
+
+export const yellow = 0xffff55;
+export const lightBlue = 0x5555ff;
+
+// The middle of the pixels of the colour in the box, as {x, y}, or null.
+export function centreOf(picture, colour, [x1, y1, x2, y2]) {
+  let count = 0;
+  let sumX = 0;
+  let sumY = 0;
+  for (let y = y1; y <= y2; ++y) {
+    for (let x = x1; x <= x2; ++x) {
+      if (picture.at(x, y) !== colour) continue;
+      ++count;
+      sumX += x;
+      sumY += y;
+    }
+  }
+  return count === 0 ? null : {x: sumX / count, y: sumY / count};
+}

@@ -1,0 +1,188 @@
+// Playing without a keyboard: on a phone's touch screen the on-screen pad
+// and buttons start a game, move the diver, pause, and the letter keys type
+// a name; a gamepad (navigator.getGamepads answered by the test) plays a
+// game and answers the pause box.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {openBrowser} from './support/browser.mjs';
+import {record, storedTable, waitFor, waitForMenu} from './support/page.mjs';
+import {canvasPicture, centreOf, countColour, lightBlue, white, yellow} from
+    './support/pictures.mjs';
+import {servePage} from './support/server.mjs';
+
+const water = [0, 101, 639, 479];
+const normal = 2;
+
+let server;
+
+before(async () => {
+  server = await servePage(process.env.VEXA_WEB_DIR);
+});
+
+after(() => server?.close());
+
+async function diver(page) {
+  const centre = centreOf(await canvasPicture(page), yellow, water);
+  assert.ok(centre, 'the diver is in the water');
+  return centre;
+}
+
+async function gameShown(page) {
+  await waitFor(async () => countColour(await canvasPicture(page), white, [0, 100, 639, 100]) > 500,
+                'the surface line of a game');
+}
+
+async function pauseBoxShown(page) {
+  return (await canvasPicture(page)).at(230, 5) === lightBlue;
+}
+
+function hasName(table, name) {
+  for (let rank = 1; rank <= 10; ++rank) {
+    if (record(table, normal, rank).name === name) return true;
+  }
+  return false;
+}
+
+describe('on a phone\'s touch screen', () => {
+  let browser;
+  let page;
+  let touch;
+
+  before(async () => {
+    browser = await openBrowser(3);
+    const context = await browser.screen({width: 390, height: 844, touch: true});
+    page = await context.newPage();
+    await page.goto(server.url);
+    await waitForMenu(page);
+    touch = await context.newCDPSession(page);
+  });
+
+  after(() => browser?.close());
+
+  async function middleOf(selector) {
+    const box = await page.locator(selector).boundingBox();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2, box};
+  }
+
+  async function tap(selector) {
+    const {x, y} = await middleOf(selector);
+    await page.touchscreen.tap(x, y);
+    await page.waitForTimeout(150);
+  }
+
+  // A finger held on the point for the time.
+  async function press({x, y}, ms) {
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    await page.waitForTimeout(ms);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await page.waitForTimeout(100);
+  }
+
+  test('the pad and the buttons are shown, the keyboard is not needed', async () => {
+    assert.equal(await page.isVisible('#pad'), true);
+    assert.equal(await page.isVisible('#buttons'), true);
+    assert.equal(await page.isVisible('#letters'), false);
+  });
+
+  test('a tap on Confirm starts a game; the pad moves the diver both ways', async () => {
+    await tap('#buttons [data-code="Enter"]');
+    await gameShown(page);
+    const {box} = await middleOf('#pad');
+    const start = await diver(page);
+    await press({x: box.x + box.width - 12, y: box.y + box.height / 2}, 500);
+    const right = await diver(page);
+    assert.ok(right.x > start.x + 5, `right: from ${start.x} to ${right.x}`);
+    await press({x: box.x + 12, y: box.y + box.height / 2}, 500);
+    const left = await diver(page);
+    assert.ok(left.x < right.x - 5, `left: from ${right.x} to ${left.x}`);
+  });
+
+  test('Pause opens the pause box, Confirm ends the game, letter keys type the name', async () => {
+    await tap('#buttons [data-code="Escape"]');
+    await waitFor(() => pauseBoxShown(page), 'the pause box');
+    await tap('#buttons [data-code="Enter"]');
+    await page.waitForSelector('#letters:not([hidden])');
+    await tap('#letters >> text="T"');
+    await tap('#letters >> text="_"');
+    await tap('#letters >> text="7"');
+    await tap('#letters >> text="Enter"');
+    await waitForMenu(page);
+    assert.equal(await page.isVisible('#letters'), false, 'the letters close with the name');
+    await page.reload();
+    await waitForMenu(page);
+    assert.ok(hasName(await storedTable(page), 'T_7'), 'T_7 in the stored table');
+  });
+});
+
+describe('with a gamepad', () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await openBrowser();
+    const context = await browser.screen({width: 800, height: 600});
+    // The page reads the pad the test holds.
+    await context.addInitScript(() => {
+      const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+      window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
+                            buttons, axes: [0, 0, 0, 0], timestamp: 0};
+      navigator.getGamepads = () => [window.vexaTestPad, null, null, null];
+    });
+    page = await context.newPage();
+    await page.goto(server.url);
+    await waitForMenu(page);
+  });
+
+  after(() => browser?.close());
+
+  async function holdButton(index, ms = 120) {
+    await page.evaluate((i) => {
+      window.vexaTestPad.buttons[i] = {pressed: true, touched: true, value: 1};
+    }, index);
+    await page.waitForTimeout(ms);
+    await page.evaluate((i) => {
+      window.vexaTestPad.buttons[i] = {pressed: false, touched: false, value: 0};
+    }, index);
+    await page.waitForTimeout(120);
+  }
+
+  async function holdStick(x, ms) {
+    await page.evaluate((at) => {
+      window.vexaTestPad.axes[0] = at;
+    }, x);
+    await page.waitForTimeout(ms);
+    await page.evaluate(() => {
+      window.vexaTestPad.axes[0] = 0;
+    });
+    await page.waitForTimeout(120);
+  }
+
+  test('no touch controls without a touch screen', async () => {
+    assert.equal(await page.isVisible('#touch'), false);
+  });
+
+  test('Start starts a game; the D-pad and the stick move the diver', async () => {
+    await holdButton(9);
+    await gameShown(page);
+    const start = await diver(page);
+    await holdButton(15, 500);  // D-pad right
+    const right = await diver(page);
+    assert.ok(right.x > start.x + 5, `D-pad: from ${start.x} to ${right.x}`);
+    await holdStick(-1, 500);
+    const left = await diver(page);
+    assert.ok(left.x < right.x - 5, `stick: from ${right.x} to ${left.x}`);
+  });
+
+  test('Back opens the pause box and Back again goes on with the game', async () => {
+    await holdButton(8);
+    await waitFor(() => pauseBoxShown(page), 'the pause box');
+    await page.waitForTimeout(500);
+    assert.equal(await pauseBoxShown(page), true, 'the box waits');
+    await holdButton(8);
+    await waitFor(async () => !(await pauseBoxShown(page)), 'the pause box answered');
+    const going = await diver(page);
+    await holdButton(15, 400);
+    assert.ok((await diver(page)).x > going.x + 3, 'the game goes on');
+  });
+});
