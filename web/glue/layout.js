@@ -127,7 +127,19 @@ var VexaLayout = (() => {
     canvas.style.width = cssPixels(picture.width, ratio);
     canvas.style.height = cssPixels(picture.height, ratio);
     alignToDevicePixels(ratio);
+    placePanelToggle();
     arranging = false;
+  }
+
+  // The button of a folded panel sits in the margin beside or above the
+  // picture; only where there is none does it cover the picture's corner.
+  function placePanelToggle() {
+    const toggle = element('panel-toggle');
+    const picture = shownCanvas().getBoundingClientRect();
+    const room = toggle.offsetWidth + 4;
+    const inMargin = document.documentElement.clientWidth - picture.right >= room ||
+        picture.top >= room;
+    document.body.dataset.toggle = inMargin ? 'margin' : 'over';
   }
 
   function toggleFullscreen() {

@@ -14,5 +14,13 @@ export async function servePage(folder) {
     server.once('exit', (code) => reject(new Error(`serve_page.py ended with ${code}`)));
     lines.once('line', (line) => resolve(line.replace(/^VEXA: /, '')));
   });
-  return {url, close: () => server.kill()};
+  const ended = new Promise((resolve) => server.once('exit', resolve));
+  return {
+    url,
+    // Resolves once the server is gone.
+    close() {
+      server.kill();
+      return ended;
+    },
+  };
 }
