@@ -46,7 +46,7 @@ var VexaPace = (() => {
     }
     await hop();
     for (;;) {
-      VexaPad.poll();
+      VexaPad.poll(frame);
       const left = targetMs - performance.now();
       if (left <= 0 || (!frame && VexaKeys.waiting())) return;
       await sleep(!frame && VexaPad.connected() ? Math.min(left, padPollMs) : left, !frame);

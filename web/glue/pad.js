@@ -2,6 +2,10 @@
 // pass: each button holds one key of the keyboard, in the same key table.
 // The buttons by the standard layout: the D-pad and the left stick are the
 // arrows, A is Space, B Alt, X Ctrl, Start Enter, Back Esc.
+//
+// Listening for gamepads keeps a polling thread busy in the browser (more
+// than a waiting page's whole cost), so the page listens while frames run,
+// and in the waits only once a gamepad has come: a box waits cool.
 var VexaPad = (() => {
   // The key of each button, by its index.
   const buttons = {
@@ -11,7 +15,25 @@ var VexaPad = (() => {
   // The left stick past this share of its way counts as an arrow.
   const deadZone = 0.5;
   let held = new Set();
-  let pads = 0;
+  let pads = 0;  // gamepads the browser has told of
+  let listening = false;
+
+  function came() {
+    ++pads;
+    VexaPace.keyArrived();  // a wait reads it at once
+  }
+
+  function went() {
+    pads = Math.max(0, pads - 1);
+  }
+
+  function listen(on) {
+    if (on === listening) return;
+    listening = on;
+    const change = on ? 'addEventListener' : 'removeEventListener';
+    window[change]('gamepadconnected', came);
+    window[change]('gamepaddisconnected', went);
+  }
 
   function pressed(pad, index) {
     const button = pad.buttons[index];
@@ -31,14 +53,16 @@ var VexaPad = (() => {
     return codes;
   }
 
-  function poll() {
-    if (!navigator.getGamepads || !VexaKeys.listening()) return;
+  // frame: a Delay's sleep rather than a wait pass.
+  function poll(frame) {
+    const playing = VexaKeys.listening() && 'getGamepads' in navigator;
+    listen(playing && (frame || pads > 0));
     const now = new Set();
-    pads = 0;
-    for (const pad of navigator.getGamepads()) {
-      if (!pad || !pad.connected) continue;
-      ++pads;
-      for (const code of heldBy(pad)) now.add(code);
+    if (playing && pads > 0) {
+      for (const pad of navigator.getGamepads()) {
+        if (!pad || !pad.connected) continue;
+        for (const code of heldBy(pad)) now.add(code);
+      }
     }
     for (const code of held) {
       if (!now.has(code)) VexaKeys.release(`pad ${code}`, code);

@@ -13,7 +13,7 @@ var VexaScreen = (() => {
   function open(rgbaPtr) {
     canvas = document.getElementById('screen');
     if (!canvas) return false;
-    context = canvas.getContext('2d', {alpha: false});
+    context = canvas.getContext('2d', {alpha: false, desynchronized: true});
     image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgbaPtr, width * height * 4),
                           width, height);
     return true;

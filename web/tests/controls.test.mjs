@@ -122,7 +122,7 @@ describe('with a gamepad', () => {
   before(async () => {
     browser = await openBrowser();
     const context = await browser.screen({width: 800, height: 600});
-    // The page reads the pad the test holds.
+    // The page reads the pad the test holds, which comes as a real one does.
     await context.addInitScript(() => {
       const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
       window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
@@ -132,6 +132,11 @@ describe('with a gamepad', () => {
     page = await context.newPage();
     await page.goto(server.url);
     await waitForMenu(page);
+    await page.evaluate(() => {
+      const connected = new Event('gamepadconnected');
+      connected.gamepad = window.vexaTestPad;
+      window.dispatchEvent(connected);
+    });
   });
 
   after(() => browser?.close());

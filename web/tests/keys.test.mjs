@@ -80,6 +80,7 @@ test('numpad arrows with Num Lock off move the menu, never the page', async () =
   const room = await page.evaluate(() => document.scrollingElement.scrollHeight - innerHeight);
   assert.ok(room > 0, 'the page is taller than the window, so it could scroll');
   await page.focus('#screen');
+  await holdKey(page, 'ArrowUp', 400);  // the first item, whatever came before
   const before = await chosenRows(page);
   await holdNumpadArrow('Numpad2', 'ArrowDown', 40);
   assert.equal(await scrolled(), 0);

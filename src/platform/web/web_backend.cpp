@@ -103,16 +103,39 @@ void WebBackend::TakeKeys(KeyBudget budget) {
   }
 }
 
+// Only the rows whose pixels changed go to the canvas, in runs: the game
+// writes many rows again as they were (the status values, the surface).
 void WebBackend::Present() {
   if (!open) return;
+  const bool everything = graph.BkColour() != shownBkColour;
   DirtyRowFlags rows;
-  const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
-  if (shown.Empty()) return;  // nothing new: a waiting program costs next to nothing
+  if (TakeRowsToShow(shownBkColour, rows).Empty()) return;  // a waiting program costs nothing
   const std::uint8_t bkColour = graph.BkColour();
-  const Framebuffer& pixels = graph.Pixels();
-  for (int i = shown.first * screenWidth; i < (shown.last + 1) * screenWidth; ++i) {
-    rgba[static_cast<std::size_t>(i)] = CanvasWord(ShownColour(pixels[i], bkColour));
+  std::array<std::uint32_t, 16> words{};
+  for (std::size_t colour = 0; colour < words.size(); ++colour) {
+    words[colour] = CanvasWord(ShownColour(static_cast<std::uint8_t>(colour), bkColour));
+  }
+  int runStart = -1;
+  for (int y = 0; y <= screenHeight; ++y) {
+    const bool shown = y < screenHeight && rows[static_cast<std::size_t>(y)] &&
+                       (ConvertRow(y, words) || everything);
+    if (shown && runStart < 0) runStart = y;
+    if (!shown && runStart >= 0) {
+      VexaPageShow(runStart, y - 1);
+      runStart = -1;
+    }
   }
   shownBkColour = bkColour;
-  VexaPageShow(shown.first, shown.last);
+}
+
+bool WebBackend::ConvertRow(int y, const std::array<std::uint32_t, 16>& words) {
+  const Framebuffer& pixels = graph.Pixels();
+  bool changed = false;
+  for (std::size_t i = static_cast<std::size_t>(y) * screenWidth;
+       i < static_cast<std::size_t>(y + 1) * screenWidth; ++i) {
+    const std::uint32_t word = words[pixels[i] & 15];
+    changed = changed || rgba[i] != word;
+    rgba[i] = word;
+  }
+  return changed;
 }

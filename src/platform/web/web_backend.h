@@ -30,6 +30,9 @@ class WebBackend : public Backend {
   void TakeKeys(KeyBudget budget);
   void TellReading();
   void Present();
+  // Row y of the framebuffer into rgba in the colours' canvas words; true
+  // when any pixel changed.
+  bool ConvertRow(int y, const std::array<std::uint32_t, 16>& words);
 
   double startMs;  // the page's clock when the program started
   bool open = false;
