@@ -5,6 +5,7 @@
 // Usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT]
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync} from 'node:fs';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {openBrowser} from '../tests/support/browser.mjs';
 import {holdKey, waitForMenu} from '../tests/support/page.mjs';
@@ -16,7 +17,6 @@ if (!folder) {
   process.exit(2);
 }
 const seconds = Number(secondsText);
-globalThis.VEXA_DEBUG = process.env.VEXA_DEBUG;
 const [width, height] = size.split('x').map(Number);
 const hz = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
 
@@ -54,9 +54,9 @@ function browserTicks(root) {
   return ticks;
 }
 
-async function measure(label, root, page) {
+async function measure(label, root) {
   const before = browserTicks(root);
-  await page.waitForTimeout(seconds * 1000);
+  await sleep(seconds * 1000);
   const after = browserTicks(root);
   let all = 0;
   let renderer = 0;
@@ -64,8 +64,7 @@ async function measure(label, root, page) {
     const spent = process.ticks - (before.get(pid)?.ticks ?? 0);
     all += spent;
     if (process.command.includes('--type=renderer')) renderer += spent;
-    if (process.env_debug) {}
-    if (globalThis.VEXA_DEBUG) console.log(pid, spent, (process.command.match(/--type=[a-z-]+/) || ['browser'])[0], (process.command.match(/--utility-sub-type=[a-zA-Z.]+/) || [''])[0]);
+
   }
   const share = (ticks) => (100 * ticks / hz / seconds).toFixed(1);
   console.log(`${label}: ${share(all)} % of a core over all browser processes ` +
@@ -83,14 +82,14 @@ try {
   const root = [...processes()].find(([, each]) => each.parent === process.pid &&
                                               each.command.includes('chrom'))[0];
   await holdKey(page, 'Enter', 200);  // NOVA GAMESA
-  await page.waitForTimeout(1000);
-  await measure('game at the default speed', root, page);
+  await sleep(1000);
+  await measure('game at the default speed', root);
   await holdKey(page, 'Escape', 200);  // the pause box
-  await page.waitForTimeout(1000);
-  await measure('waiting in the pause box', root, page);
+  await sleep(1000);
+  await measure('waiting in the pause box', root);
   await holdKey(page, 'Enter', 200);  // ends the game; the name entry waits
-  await page.waitForTimeout(1000);
-  await measure('waiting in the name entry', root, page);
+  await sleep(1000);
+  await measure('waiting in the name entry', root);
   const picture = await page.evaluate(() => VexaLayout.picture());
   console.log(`(a ${width} x ${height} window, the picture at ${picture.factor}x)`);
 } finally {

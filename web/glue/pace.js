@@ -1,8 +1,8 @@
-// The page's clock for Delay and the wait loops: a message-channel hop
-// gives the browser its turn without the 4 ms floor of nested timers, and a
-// timer sleeps the rest; a wait loop's sleep also ends at a key event. Each
-// sleep reads the gamepad too. Also keeps the times of the frames for the
-// figures.
+// The page's clock for Delay and the wait loops: a timer sleeps, and a
+// sleep too short for one (nested timers wait at least 4 ms) takes a
+// message-channel hop instead, which gives the browser its turn all the
+// same; a wait loop's sleep also ends at a key event. Each sleep reads the
+// gamepad too. Also keeps the times of the frames for the figures.
 var VexaPace = (() => {
   const channel = new MessageChannel();
   const hops = [];
@@ -17,6 +17,8 @@ var VexaPace = (() => {
 
   // A gamepad sends no events for its buttons: a wait reads it this often.
   const padPollMs = 16;
+  // Below this a timer may oversleep: the floor of nested timers.
+  const shortestTimerMs = 5;
   const frameLimit = 4000;
   const frameTimes = [];
   let firstShownMs = null;
@@ -44,7 +46,8 @@ var VexaPace = (() => {
       frameTimes.push(performance.now());
       if (frameTimes.length > frameLimit) frameTimes.shift();
     }
-    await hop();
+    const waiting = !frame && VexaKeys.waiting();
+    if (waiting || targetMs - performance.now() < shortestTimerMs) await hop();
     for (;;) {
       VexaPad.poll(frame);
       const left = targetMs - performance.now();

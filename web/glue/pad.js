@@ -4,8 +4,10 @@
 // arrows, A is Space, B Alt, X Ctrl, Start Enter, Back Esc.
 //
 // Listening for gamepads keeps a polling thread busy in the browser (more
-// than a waiting page's whole cost), so the page listens while frames run,
-// and in the waits only once a gamepad has come: a box waits cool.
+// than a waiting page's whole cost, a tenth of a game's), so until a gamepad
+// has come the page listens for one only a third of the time frames run, and
+// not at all in the waits: a box waits cool. (The browser shows a gamepad
+// only once one of its buttons is pressed: held for a second, it comes.)
 var VexaPad = (() => {
   // The key of each button, by its index.
   const buttons = {
@@ -14,6 +16,9 @@ var VexaPad = (() => {
   };
   // The left stick past this share of its way counts as an arrow.
   const deadZone = 0.5;
+  // Until a gamepad comes: listening this long in every cycle of frames.
+  const lookoutMs = 1000;
+  const lookoutCycleMs = 3000;
   let held = new Set();
   let pads = 0;  // gamepads the browser has told of
   let listening = false;
@@ -56,7 +61,8 @@ var VexaPad = (() => {
   // frame: a Delay's sleep rather than a wait pass.
   function poll(frame) {
     const playing = VexaKeys.listening() && 'getGamepads' in navigator;
-    listen(playing && (frame || pads > 0));
+    const lookout = frame && performance.now() % lookoutCycleMs < lookoutMs;
+    listen(playing && (pads > 0 || lookout));
     const now = new Set();
     if (playing && pads > 0) {
       for (const pad of navigator.getGamepads()) {
