@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   std::fprintf(file, "P6\n%d %d\n255\n", iconSquare.size, iconSquare.size);
   for (int y = iconSquare.top; y < iconSquare.top + iconSquare.size; ++y) {
     for (int x = iconSquare.left; x < iconSquare.left + iconSquare.size; ++x) {
-      const std::uint32_t rgb = ShownColour(graph.Pixel(x, y), graph.BkColor());
+      const std::uint32_t rgb = ShownColour(graph.Pixel(x, y), graph.BkColour());
       const unsigned char bytes[3] = {static_cast<unsigned char>(rgb >> 16),
                                       static_cast<unsigned char>(rgb >> 8),
                                       static_cast<unsigned char>(rgb)};

@@ -192,8 +192,17 @@ var VexaLayout = (() => {
     element('panel-toggle').setAttribute('aria-expanded', String(open));
   }
 
+  // A report (the end, storage, a program that failed) opens a folded panel.
+  function unfoldForReports() {
+    const reports = [...document.querySelectorAll('#ended, .report')];
+    new MutationObserver(() => {
+      if (reports.some((report) => !report.hidden)) setPanelOpen(true);
+    }).observe(element('panel'), {attributes: true, attributeFilter: ['hidden'], subtree: true});
+  }
+
   function start() {
     stage = element('stage');
+    unfoldForReports();
     for (const name of Object.keys(metrics)) {
       document.documentElement.style.setProperty(`--${name}`, `${metrics[name]}px`);
     }
@@ -214,7 +223,6 @@ var VexaLayout = (() => {
   return {
     start,
     arrange,
-    unfold: () => setPanelOpen(true),
     picture: () => Object.assign({}, picture),
   };
 })();

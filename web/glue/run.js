@@ -15,7 +15,6 @@ var VexaRun = (() => {
     // on the focused button starts again.
     VexaKeys.stopListening();
     VexaTouch.hide();
-    VexaLayout.unfold();
     const again = document.getElementById('again');
     again.onclick = () => location.reload();
     again.focus();

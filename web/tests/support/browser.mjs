@@ -104,14 +104,20 @@ export function killableProfile() {
   };
 }
 
-// A browser without a profile of its own; each context it opens is a fresh
-// visitor with the given viewport, device-pixel ratio and touch screen.
-export async function openBrowser() {
-  const browser = await chromium.launch({executablePath: chromiumPath(), headless: true,
-                                         args: chromiumFlags()});
+// A browser on a screen of the given device-pixel ratio, without a profile
+// of its own; each context it opens is a fresh visitor with the given
+// viewport and, if asked, a touch screen. The ratio is the browser's own, as
+// on a real screen of that ratio: an emulated ratio alone makes Chromium
+// lay the page out in CSS pixels and snap the canvas to them.
+export async function openBrowser(ratio = 1) {
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: [...chromiumFlags(), `--force-device-scale-factor=${ratio}`],
+  });
   return {
     browser,
-    screen: ({width, height, ratio = 1, touch = false}) => browser.newContext({
+    screen: ({width, height, touch = false}) => browser.newContext({
       viewport: {width, height},
       deviceScaleFactor: ratio,
       isMobile: touch,
