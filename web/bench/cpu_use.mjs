@@ -1,10 +1,14 @@
 // CPU use of the page in headless Chromium, over every process of the
 // browser: 10 s in a running game at the default speed, then 10 s waiting in
 // the pause box, then in the name entry, each as a percentage of one core
-// from /proc/PID/stat (user + system ticks), with the renderer's own share.
+// from /proc/PID/stat (user + system ticks), with the renderer's own share;
+// last, for comparison, the same for bench/floor/, a bare canvas changing as
+// often as the game's.
 // Usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT]
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {openBrowser} from '../tests/support/browser.mjs';
@@ -92,6 +96,17 @@ try {
   await measure('waiting in the name entry', root);
   const picture = await page.evaluate(() => VexaLayout.picture());
   console.log(`(a ${width} x ${height} window, the picture at ${picture.factor}x)`);
+  await context.close();
+
+  const floor = await servePage(join(dirname(fileURLToPath(import.meta.url)), 'floor'));
+  try {
+    const bare = await browser.screen({width, height});
+    await (await bare.newPage()).goto(floor.url);
+    await sleep(1000);
+    await measure('a bare 640 x 480 canvas at 2x, 11 rows changed every 15 ms', root);
+  } finally {
+    await floor.close();
+  }
 } finally {
   await browser.close();
   await server.close();
