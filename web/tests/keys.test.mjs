@@ -99,10 +99,12 @@ test('numpad arrows with Num Lock off move the menu, never the page', async () =
 test('Tab leaves the picture for the page\'s buttons', async () => {
   await page.focus('#screen');
   await page.keyboard.press('Shift+Tab');
-  const focused = await page.evaluate(() => document.activeElement.id);
-  assert.notEqual(focused, 'screen');
-  assert.ok(['fullscreen', 'fill-option', 'again'].includes(focused) || focused === '', focused);
-  await page.focus('#screen');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'fill-option');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'fullscreen');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen', 'and back');
 });
 
 test('after KONIEC the keys are the browser\'s: Tab moves on, Enter starts again', async () => {
