@@ -14,8 +14,9 @@ var VexaPad = (() => {
     0: 'Space', 1: 'AltLeft', 2: 'ControlLeft', 9: 'Enter', 8: 'Escape',
     12: 'ArrowUp', 13: 'ArrowDown', 14: 'ArrowLeft', 15: 'ArrowRight',
   };
-  // The left stick past this share of its way counts as an arrow.
-  const deadZone = 0.5;
+  // The left stick past this share of its travel counts as an arrow, as
+  // with the window's controller.
+  const deadZone = 0.3;
   // Until a gamepad comes: listening this long in every cycle of frames.
   const lookoutMs = 1000;
   const lookoutCycleMs = 3000;
