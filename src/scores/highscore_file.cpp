@@ -1,19 +1,14 @@
 // The file "vexa.dat": 30 records of 13 bytes, read at start-up and written at the end.
 #include "scores/highscore_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 #include <utility>
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "scores/highscores.h"
-#include "scores/save_temporary.h"
 #include "scores/table_merge.h"
 
 namespace {
@@ -45,7 +40,7 @@ template <typename Transfer, typename Byte>
 int TransferRecord(Transfer transfer, int fd, Byte* bytes) {
   int done = 0;
   while (done < recordSize) {
-    const ssize_t moved = transfer(fd, bytes + done, recordSize - done);
+    const long moved = transfer(fd, bytes + done, recordSize - done);
     if (moved < 0 && errno == EINTR) continue;
     if (moved < 0) return -1;
     if (moved == 0) break;
@@ -63,23 +58,9 @@ void ForEachRecord(HighScoreTable& table, Visit visit) {
   }
 }
 
-// Opens a name for reading so that nothing there can make the program wait:
-// a FIFO without a writer or a terminal answers at once.
-int OpenWithoutWaiting(const char* name) {
-  return ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
 // Nothing of that name: none at all, or a link that leads nowhere.
 bool NoSuchFile(int number) {
   return number == ENOENT || number == ENOTDIR;
-}
-
-// Only a regular file holds records. A directory fails as its read would;
-// a FIFO, a socket or a device is an object unsuitable for reading, as read
-// calls it, even one that would hand out bytes.
-int NotAFileError(mode_t mode) {
-  if (S_ISREG(mode)) return 0;
-  return S_ISDIR(mode) ? EISDIR : EINVAL;
 }
 
 // vexa.dat opened for reading as a regular file in blocking mode: the
@@ -89,12 +70,10 @@ int OpenStoredFile(const char* place) {
   const int fd = OpenWithoutWaiting(StoredPath().c_str());
   if (fd < 0 && NoSuchFile(errno)) return -1;
   if (fd < 0) RunTimeError(errno, place);
-  struct stat info {};
-  int number = ::fstat(fd, &info) == 0 ? NotAFileError(info.st_mode) : errno;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (number == 0 && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) number = errno;
+  // Only a regular file holds records.
+  const int number = RegularFileError(fd);
   if (number != 0) {
-    ::close(fd);
+    CloseFile(fd);
     RunTimeError(number, place);
   }
   return fd;
@@ -106,7 +85,7 @@ int ReadRecords(int fd, HighScoreTable& table) {
   int number = 0;
   ForEachRecord(table, [fd, &number](HighScoreEntry& entry) {
     if (number != 0) return;
-    const int got = TransferRecord(::read, fd, reinterpret_cast<unsigned char*>(&entry));
+    const int got = TransferRecord(ReadFromFile, fd, reinterpret_cast<unsigned char*>(&entry));
     if (got != recordSize) {
       number = got < 0 ? errno : shortReadError;
       return;
@@ -114,7 +93,7 @@ int ReadRecords(int fd, HighScoreTable& table) {
     // A length above the longest name is read as the name's first characters.
     if (entry.nameLength > longestName) entry.nameLength = static_cast<std::uint8_t>(longestName);
   });
-  if (::close(fd) != 0 && number == 0) number = errno;
+  if (CloseFile(fd) != 0 && number == 0) number = errno;
   return number;
 }
 
@@ -124,9 +103,8 @@ bool ReadStoredTable(HighScoreTable& table) {
   ActiveBackend().FetchStoredFile(fileName);
   const int fd = OpenWithoutWaiting(StoredPath().c_str());
   if (fd < 0) return false;
-  struct stat kind {};
-  if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
-    ::close(fd);
+  if (RegularFileError(fd) != 0) {
+    CloseFile(fd);
     return false;
   }
   return ReadRecords(fd, table) == 0;
@@ -137,49 +115,20 @@ int WriteRecords(int fd) {
   int number = 0;
   ForEachRecord(highScores, [fd, &number](HighScoreEntry& entry) {
     if (number != 0) return;
-    const int put = TransferRecord(::write, fd, reinterpret_cast<const unsigned char*>(&entry));
+    const int put = TransferRecord(WriteToFile, fd, reinterpret_cast<const unsigned char*>(&entry));
     if (put != recordSize) number = put < 0 ? errno : shortWriteError;
   });
-  // A file system that cannot flush on request still has the bytes.
-  if (number == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) number = errno;
-  return number;
+  return number == 0 ? FlushFile(fd) : number;
 }
 
-// The new name on disk as well; the file itself is already whole, so a
-// directory that cannot be flushed costs nothing.
-void SyncDirectory() {
-  const int folder =
-      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-}
-
-// Writes the records to a temporary file and puts it in place of vexa.dat;
-// returns 0, or the error number with no temporary file left.
+// Writes the records to a new file and puts it in place of vexa.dat;
+// returns 0, or the error number with the old file left whole.
 int ReplaceFile() {
   const std::string stored = StoredPath();
-  const char* const path = stored.c_str();
-  RemoveDeadTemporaries(path);
-  // A vexa.dat the player may not write stays as it is, as it would if it
-  // were written in place; one that may be written keeps its permissions.
-  struct stat old {};
-  const bool exists = ::stat(path, &old) == 0;
-  if (exists && ::access(path, W_OK) != 0) return errno;
-  SaveTemporary temporary;
-  if (!CreateSaveTemporary(path, temporary)) return errno;
-  if (exists && S_ISREG(old.st_mode)) ::fchmod(temporary.fd, old.st_mode & 07777);
-  int number = WriteRecords(temporary.fd);
-  if (number == 0) number = NameSaveTemporary(path, temporary);
-  if (::close(temporary.fd) != 0 && number == 0) number = errno;
-  if (number == 0 && ::rename(temporary.name.c_str(), path) != 0) number = errno;
-  if (number != 0) {
-    if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
-    return number;
-  }
-  SyncDirectory();
-  return 0;
+  Replacement replacement;
+  const int number = BeginReplacement(stored.c_str(), replacement);
+  if (number != 0) return number;
+  return FinishReplacement(stored.c_str(), replacement, WriteRecords(replacement.fd));
 }
 
 // Writes the table with what another copy stored meanwhile put in; returns
@@ -201,7 +150,7 @@ bool HighScoreFileExists(const char* name) {
   if (name == nullptr || name[0] == '\0') return false;
   const int fd = OpenWithoutWaiting(name);
   if (fd < 0 && NoSuchFile(errno)) return false;
-  if (fd < 0 || ::close(fd) != 0) RunTimeError(errno, "LoadHighScores");
+  if (fd < 0 || CloseFile(fd) != 0) RunTimeError(errno, "LoadHighScores");
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "options/command_line.h"
 #include "platform/sdl/input_map.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/standard_output.h"
 #include "platform/write_guard.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
@@ -24,6 +25,7 @@ InputNames SdlInputNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareStandardOutput();
   GuardWrites();
   const CommandLine commandLine =
       ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);

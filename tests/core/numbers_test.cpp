@@ -14,9 +14,27 @@ TEST(Round, HalvesGoAwayFromZero) {
     double value;
     std::int32_t expected;
   };
-  for (const Case c : {Case{2.5, 3}, {-2.5, -3}, {2.4999, 2}, {-0.5, -1}, {10.5, 11}, {0.49, 0}}) {
+  // The largest double below a half: adding 0.5 to it rounds up to 1.
+  const double belowHalf = std::nextafter(0.5, 0.0);
+  for (const Case c : {Case{2.5, 3},
+                       {-2.5, -3},
+                       {2.4999, 2},
+                       {-0.5, -1},
+                       {10.5, 11},
+                       {0.49, 0},
+                       {belowHalf, 0},
+                       {-belowHalf, 0}}) {
     EXPECT_EQ(Round(c.value), c.expected) << c.value;
   }
+}
+
+// Halves away from zero, from the library's nearest-even rounding, which
+// follows the hardware on every host (std::round itself is off by one at
+// 0.49999999999999994 in mingw-w64's library).
+double LibraryRound(double value) {
+  const double whole = std::trunc(value);
+  if (std::fabs(value - whole) == 0.5) return whole + std::copysign(1.0, value);
+  return std::nearbyint(value);
 }
 
 TEST(Round, AgreesWithTheLibraryEverywhere) {
@@ -28,7 +46,7 @@ TEST(Round, AgreesWithTheLibraryEverywhere) {
     const double half = whole(gen) + 0.5;  // exact halves, both signs
     const double below = std::nextafter(half, 0.0);
     for (const double v : {value, half, -half, below, -below}) {
-      ASSERT_EQ(Round(v), static_cast<std::int32_t>(std::round(v))) << v;
+      ASSERT_EQ(Round(v), static_cast<std::int32_t>(LibraryRound(v))) << v;
     }
   }
 }

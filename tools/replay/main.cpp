@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/standard_output.h"
 #include "platform/write_guard.h"
 #include "shell/program.h"
 #include "tools/replay/outputs.h"
@@ -45,6 +46,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareStandardOutput();
   GuardWrites();
   Options options;
   if (!ParseOptions(argc, argv, options)) return Usage();

@@ -15,7 +15,7 @@ ReplayOutputs::~ReplayOutputs() {
 
 bool ReplayOutputs::OpenTrace(const std::string& path) {
   tracePath = path;
-  trace = std::fopen(path.c_str(), "w");
+  trace = std::fopen(path.c_str(), "wb");
   if (trace == nullptr) {
     Tell(path);
     return false;

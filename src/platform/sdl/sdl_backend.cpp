@@ -3,7 +3,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/window_rules.h"
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void SdlBackend::WaitPass() {
 }
 
 bool SdlBackend::ConsoleInColour() {
-  return isatty(STDOUT_FILENO) == 1;
+  return StandardOutputShowsColour();
 }
 
 void SdlBackend::TakeEventsAndPresent(KeyBudget budget, Clock::time_point deadline) {

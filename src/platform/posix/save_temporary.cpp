@@ -1,6 +1,6 @@
 // Temporaries of the safe save: unnamed where possible, named otherwise, and
 // what crashed runs left swept away by the next save.
-#include "scores/save_temporary.h"
+#include "platform/posix/save_temporary.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,38 +8,19 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <string_view>
+
+#include "platform/temporary_names.h"
 
 namespace {
-
-constexpr std::string_view temporaryMark = ".tmp-";
-
-std::string Prefix(const char* target) {
-  return std::string(target) + std::string(temporaryMark);
-}
-
-// The directory target's file is in, and its name there.
-std::string DirectoryOf(std::string_view target) {
-  const std::size_t slash = target.rfind('/');
-  if (slash == std::string_view::npos) return ".";
-  return std::string(target.substr(0, slash == 0 ? 1 : slash));
-}
-std::string NameOf(std::string_view target) {
-  const std::size_t slash = target.rfind('/');
-  return std::string(slash == std::string_view::npos ? target : target.substr(slash + 1));
-}
 
 // Tries TARGET.tmp-PID-0, -1, ... until make does not fail for a name in
 // use. A leftover of an earlier run that had the same process number is not
 // ours to touch: the next name is taken instead.
 template <typename Make>
 int WithFreeName(const char* target, std::string& name, Make make) {
-  constexpr int attempts = 100;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    name = Prefix(target) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+  for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
+    name = TemporaryName(target, ::getpid(), attempt);
     const int result = make(name.c_str());
     if (result >= 0 || errno != EEXIST) return result;
   }
@@ -57,28 +38,9 @@ bool LacksUnnamedFiles(int number) {
   return number == EOPNOTSUPP || number == EISDIR || number == EINVAL;
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
-// The process number of a TARGET.tmp-PID-N name, or 0 for any other name.
-pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return 0;
-  name.remove_prefix(prefix.size());
-  const std::size_t dash = name.find('-');
-  if (dash == std::string_view::npos) return 0;
-  const std::string_view number = name.substr(0, dash);
-  if (!AllDigits(number) || !AllDigits(name.substr(dash + 1))) return 0;
-  pid_t owner = 0;
-  const std::from_chars_result parsed =
-      std::from_chars(number.data(), number.data() + number.size(), owner);
-  return parsed.ec == std::errc{} ? owner : 0;
-}
-
 }  // namespace
 
-bool CreateSaveTemporary(const char* target, SaveTemporary& temporary) {
+bool CreateSaveTemporary(const char* target, Replacement& temporary) {
   temporary.name.clear();
   temporary.fd = ::open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   // An unnamed file is only of use when it can be given a name at the end.
@@ -94,7 +56,7 @@ bool CreateSaveTemporary(const char* target, SaveTemporary& temporary) {
   return temporary.fd >= 0;
 }
 
-int NameSaveTemporary(const char* target, SaveTemporary& temporary) {
+int NameSaveTemporary(const char* target, Replacement& temporary) {
   if (!temporary.name.empty()) return 0;
   const std::string path = DescriptorPath(temporary.fd);
   const int linked = WithFreeName(target, temporary.name, [&path](const char* name) {
@@ -110,9 +72,9 @@ void RemoveDeadTemporaries(const char* target) {
   const std::string folder = DirectoryOf(target);
   DIR* directory = ::opendir(folder.c_str());
   if (directory == nullptr) return;  // nothing to sweep; the save says what is wrong
-  const std::string prefix = Prefix(NameOf(target).c_str());
+  const std::string name = NameOf(target);
   while (const dirent* item = ::readdir(directory)) {
-    const pid_t owner = TemporaryOwner(item->d_name, prefix);
+    const auto owner = static_cast<pid_t>(TemporaryOwner(item->d_name, name.c_str()));
     if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
       ::unlink((folder + "/" + item->d_name).c_str());
     }

@@ -1,0 +1,38 @@
+// The host's file operations the high-score file is read and saved with.
+// Failures come back as errno numbers, the same on every host.
+#pragma once
+
+#include <string>
+
+// Opens name for reading so that nothing there can make the program wait (a
+// FIFO without a writer, a terminal): the descriptor, or -1 with errno set.
+int OpenWithoutWaiting(const char* name);
+// 0 when fd is a regular file, read from now on in blocking mode; else the
+// error number: EISDIR for a directory, EINVAL for any other kind, an object
+// unsuitable for reading even if it would hand out bytes.
+int RegularFileError(int fd);
+// Moves up to count bytes: the number moved, 0 at the end of the file, or -1
+// with errno set.
+long ReadFromFile(int fd, unsigned char* bytes, int count);
+long WriteToFile(int fd, const unsigned char* bytes, int count);
+// Flushes what was written to the disk: 0 or the error number. A file
+// system that cannot flush on request still has the bytes.
+int FlushFile(int fd);
+// 0, or -1 with errno set.
+int CloseFile(int fd);
+
+// A new file written beside the old one and put in its place once whole, so
+// that a failure or a crash at any point leaves the old file as it was.
+struct Replacement {
+  int fd = -1;
+  std::string name;  // empty while the file has no name
+};
+// Removes what crashed saves of target left behind and creates the new
+// file: 0, or the error number with nothing created. An existing file the
+// player may not write is refused, as it would be if it were written in
+// place; one that may be written passes its permissions on.
+int BeginReplacement(const char* target, Replacement& replacement);
+// Closes the new file and, when written is 0 (its records written and
+// flushed), puts it in place of target: 0, or the first error number, with
+// no new file left behind.
+int FinishReplacement(const char* target, Replacement& replacement, int written);

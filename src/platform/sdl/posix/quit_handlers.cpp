@@ -1,0 +1,30 @@
+// Ctrl+C and SIGTERM.
+#include "platform/sdl/quit_handlers.h"
+
+#include <csignal>
+
+#include "platform/sdl/quit_signals.h"
+
+namespace {
+
+struct sigaction previousInt {};
+struct sigaction previousTerm {};
+
+void OnQuitSignal(int) {
+  RequestQuit();
+}
+
+}  // namespace
+
+void InstallQuitHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+}
+
+void RestoreQuitHandlers() {
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+}

@@ -1,0 +1,120 @@
+// The high-score file's operations on Windows: binary mode throughout, no
+// handle inherited by other programs, and the replacement by MoveFileExA,
+// which, unlike rename, takes the place of an existing file.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <cerrno>
+
+#include "platform/temporary_names.h"
+#include "platform/windows/errno_of.h"
+
+namespace {
+
+constexpr int readFlags = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
+constexpr int createFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
+
+bool IsDirectory(const char* name) {
+  const DWORD attributes = GetFileAttributesA(name);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A process that can no longer be found has ended; one that may not be
+// looked at is alive.
+bool ProcessEnded(DWORD id) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
+// What saves that crashed left behind: Windows has no unnamed files, so a
+// run that dies while saving leaves its temporary, and the next save
+// removes it once its process has ended.
+void RemoveDeadTemporaries(const char* target) {
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = FindFirstFileA((std::string(target) + ".tmp-*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const std::string folder = DirectoryOf(target);
+  const std::string name = NameOf(target);
+  do {
+    const long owner = TemporaryOwner(found.cFileName, name.c_str());
+    if (owner > 0 && ProcessEnded(static_cast<DWORD>(owner))) {
+      _unlink((folder + "/" + found.cFileName).c_str());
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+// A leftover of an earlier run that had the same process number is not ours
+// to touch: the next name is taken instead.
+int CreateTemporary(const char* target, std::string& name) {
+  for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
+    name = TemporaryName(target, static_cast<long>(GetCurrentProcessId()), attempt);
+    const int fd = _open(name.c_str(), createFlags, _S_IREAD | _S_IWRITE);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Windows will not open a directory as a file at all: it is refused here
+// with the number a POSIX host gives when it finds what the name holds.
+int OpenWithoutWaiting(const char* name) {
+  if (IsDirectory(name)) {
+    errno = EISDIR;
+    return -1;
+  }
+  return _open(name, readFlags);
+}
+
+int RegularFileError(int fd) {
+  struct _stat64 info {};
+  if (_fstat64(fd, &info) != 0) return errno;
+  if ((info.st_mode & _S_IFMT) == _S_IFREG) return 0;
+  return (info.st_mode & _S_IFMT) == _S_IFDIR ? EISDIR : EINVAL;
+}
+
+long ReadFromFile(int fd, unsigned char* bytes, int count) {
+  return _read(fd, bytes, static_cast<unsigned>(count));
+}
+
+long WriteToFile(int fd, const unsigned char* bytes, int count) {
+  return _write(fd, bytes, static_cast<unsigned>(count));
+}
+
+int FlushFile(int fd) {
+  return _commit(fd) == 0 ? 0 : errno;
+}
+
+int CloseFile(int fd) {
+  return _close(fd);
+}
+
+// Windows files have no permission bits to pass on, only the read-only
+// attribute, which refuses the save.
+int BeginReplacement(const char* target, Replacement& replacement) {
+  RemoveDeadTemporaries(target);
+  if (_access(target, 0) == 0 && _access(target, 2) != 0) return errno;
+  replacement.fd = CreateTemporary(target, replacement.name);
+  return replacement.fd >= 0 ? 0 : errno;
+}
+
+int FinishReplacement(const char* target, Replacement& replacement, int written) {
+  int number = written;
+  if (_close(replacement.fd) != 0 && number == 0) number = errno;
+  replacement.fd = -1;
+  if (number == 0 && IsDirectory(target)) number = EISDIR;
+  if (number == 0 && !MoveFileExA(replacement.name.c_str(), target,
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    number = ErrnoOfLastError();
+  }
+  if (number != 0) _unlink(replacement.name.c_str());
+  return number;
+}
