@@ -6,15 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/keyboard.h"
+#include "quit_requests.h"
 #include "sdl_window_fixture.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 
 namespace {
 
@@ -154,29 +155,34 @@ TEST_F(SdlBackendTest, FocusLossReleasesEveryKey) {
 }
 
 TEST_F(SdlBackendTest, QuitRequestsKeepThrowing) {
-  const struct {
-    const char* name;
-    void (*request)();
-  } cases[] = {
-      {"window closed", [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
+  std::vector<QuitRequestCase> cases = {
+      {"window closed",
+       [] {
+         PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+         return true;
+       }},
       {"quit event",
        [] {
          SDL_Event event{};
          event.type = SDL_QUIT;
-         SDL_PushEvent(&event);
+         return SDL_PushEvent(&event) == 1;
        }},
-      {"SIGTERM", [] { std::raise(SIGTERM); }},
-      {"SIGINT", [] { std::raise(SIGINT); }},
   };
-  for (const auto& c : cases) {
+  std::string notSent;
+  for (const QuitRequestCase& hostCase : HostQuitRequests()) cases.push_back(hostCase);
+  for (const QuitRequestCase& c : cases) {
     SCOPED_TRACE(c.name);
     OpenBackend();
     EXPECT_NO_THROW(backend->WaitPass());
-    c.request();
+    if (!c.send()) {
+      notSent += std::string(" ") + c.name;
+      continue;
+    }
     EXPECT_THROW(backend->WaitPass(), QuitRequest);
     EXPECT_THROW(backend->SleepUntil(backend->NowMs() + 5), QuitRequest);
     EXPECT_THROW(backend->WaitPass(), QuitRequest);
   }
+  if (!notSent.empty()) GTEST_SKIP() << "this host could not send:" << notSent;
 }
 
 TEST_F(SdlBackendTest, SleepReturnsNoEarlierThanItsTime) {
@@ -205,13 +211,7 @@ class SavedVariable {
     const char* const value = std::getenv(name);
     if (value != nullptr) saved = value;
   }
-  ~SavedVariable() {
-    if (saved) {
-      setenv(name, saved->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
+  ~SavedVariable() { SetEnvironment(name, saved ? saved->c_str() : nullptr); }
 
  private:
   const char* name;
@@ -221,15 +221,14 @@ class SavedVariable {
 TEST(SdlBackendScreen, OpeningFailsWithoutADisplay) {
   FreshProgram();
   const SavedVariable display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
+  SetEnvironment("DISPLAY", nullptr);
+  SetEnvironment("WAYLAND_DISPLAY", nullptr);
   for (const char* const chosen : {"x11", static_cast<const char*>(nullptr)}) {
     SCOPED_TRACE(chosen != nullptr ? chosen : "no driver named");
-    if (chosen != nullptr) {
-      setenv("SDL_VIDEODRIVER", chosen, 1);
-    } else {
-      unsetenv("SDL_VIDEODRIVER");
+    if (chosen == nullptr && !ScreenNeedsADisplay()) {
+      GTEST_SKIP() << "this host's windows need no display variable";
     }
+    SetEnvironment("SDL_VIDEODRIVER", chosen);
     SdlBackend backend;
     std::string failure;
     EXPECT_FALSE(backend.OpenScreen(failure));

@@ -10,12 +10,13 @@
 
 #include "platform/sdl/sdl_backend.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 
 class DummyWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FreshProgram();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SetEnvironment("SDL_VIDEODRIVER", "dummy");
     OpenBackend();
   }
 

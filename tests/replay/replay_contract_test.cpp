@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 
+#include "support/host.h"
 #include "support/replay_run.h"
 
 TEST(ReplayContract, MalformedScriptTouchesNothing) {
@@ -65,6 +67,7 @@ TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
   // A trace or shot that fails stops the run there, as a run past its
   // script stops: console and vexa.dat as they stand. One found before the
   // start-up touches nothing.
+  const std::string full = AlwaysFullDevice();
   struct OutputCase {
     const char* label;
     const char* script;
@@ -75,13 +78,13 @@ TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
   const OutputCase cases[] = {
       {"trace on a full device, found at the first full buffer",
        leaveAfterAMinute,
-       {"--trace", "/dev/full"},
-       "cannot write /dev/full: No space left on device\n",
+       {"--trace", full},
+       "cannot write " + full + ": No space left on device\n",
        created},
       {"trace on a full device, found at its close",
        leaveAtOnce,
-       {"--trace", "/dev/full"},
-       "cannot write /dev/full: No space left on device\n",
+       {"--trace", full},
+       "cannot write " + full + ": No space left on device\n",
        std::string(created) + "\nsubor vytvoreny....\n"},
       {"trace in a missing folder",
        leaveAtOnce,
@@ -96,10 +99,12 @@ TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
       {"shots in a file",
        "100 shot menu\n",
        {"--shots", "script.txt"},
-       "cannot write script.txt/menu.png: Not a directory\n",
+       "cannot write script.txt/menu.png: " + std::string(std::strerror(PathThroughAFileError())) +
+           "\n",
        created},
   };
   for (const OutputCase& c : cases) {
+    if (full.empty() && c.errors.find(": No space left") != std::string::npos) continue;
     SCOPED_TRACE(c.label);
     ReplayOptions options;
     options.arguments = c.arguments;
@@ -109,4 +114,5 @@ TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
     EXPECT_EQ(run.console, c.console);
     EXPECT_EQ(std::filesystem::exists(run.directory + "/vexa.dat"), !c.console.empty());
   }
+  if (full.empty()) GTEST_SKIP() << "this host has no device that is always full";
 }

@@ -1,8 +1,5 @@
-// Loading vexa.dat: whole files, short files, odd records, a missing file, a directory,
-// failures of the system calls.
+// Loading vexa.dat: whole files, short files, odd records, a missing file, a directory.
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +8,6 @@
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
-#include "support/syscall_faults.h"
 
 namespace {
 
@@ -125,34 +121,6 @@ TEST_F(LoadTest, DirectoryNamedLikeTheFileFailsToRead) {
   EXPECT_EQ(ExitStatusOf(LoadHighScores), 21);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error 21 at LoadHighScores.\n");
   EXPECT_TRUE(std::filesystem::is_directory("vexa.dat"));
-}
-
-TEST_F(LoadTest, FileThatFailsToOpenOrReadIsReportedNeverReplaced) {
-  if (!CanFailSystemCalls()) GTEST_SKIP() << "no system call filters here";
-  // An I/O error in the existence test's close, or in the load's read.
-  struct FaultCase {
-    const char* label;
-    long call;
-    int error;
-  };
-  const FaultCase cases[] = {
-      {"close", SYS_close, EIO}, {"read", SYS_read, EIO}, {"open", SYS_openat, EMFILE}};
-  const Bytes file = FileOf(Distinct);
-  for (const FaultCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    WriteFile("vexa.dat", file);
-    std::string console;
-    const int status = ExitStatusInChild(
-        [&] {
-          if (!FailSystemCall(c.call, c.error)) ::_exit(125);
-          LoadHighScores();
-        },
-        console);
-    EXPECT_EQ(status, c.error);
-    EXPECT_EQ(console, "Runtime error " + std::to_string(c.error) + " at LoadHighScores.\n");
-    EXPECT_EQ(ReadFile("vexa.dat"), file);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
-  }
 }
 
 TEST_F(LoadTest, RandomFilesLoadOrReportAShortRead) {

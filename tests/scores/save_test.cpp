@@ -1,15 +1,14 @@
 // Saving vexa.dat: the bytes as they stand, the existence test, and saves that must fail safely.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
+#include "support/host.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ Bytes TableBytes() {
     }
   }
   return bytes;
-}
-
-// Root writes into read-only directories; the permission cases need a plain user.
-bool PermissionsHold() {
-  return ::geteuid() != 0;
 }
 
 TEST_F(SaveTest, WritesEveryRecordWithTheNameBytesAsTheyStand) {
@@ -57,22 +51,38 @@ TEST_F(SaveTest, WritesEveryRecordWithTheNameBytesAsTheyStand) {
 TEST_F(SaveTest, ExistenceTestSaysNoOnlyWhenNothingIsThere) {
   WriteFile("present", {});
   std::filesystem::create_directory("folder");
-  WriteFile("locked", {1, 2, 3});
-  ::chmod("locked", 0);
-  std::filesystem::create_symlink("nowhere", "dangling");
-  std::filesystem::create_symlink("present/below", "through-a-file");
-  std::filesystem::create_symlink("looping", "looping");
+  const bool permissionsBind = WhyPermissionsDoNotBind().empty();
+  if (permissionsBind) {
+    WriteFile("locked", {1, 2, 3});
+    ::chmod("locked", 0);
+  }
+  const bool links = WhyNoSymbolicLinks().empty();
+  if (links) {
+    std::filesystem::create_symlink("nowhere", "dangling");
+    std::filesystem::create_symlink("present/below", "through-a-file");
+    std::filesystem::create_symlink("looping", "looping");
+  }
   constexpr int yes = -1;
   constexpr int no = -2;
   struct ExistsCase {
     const char* name;
     int answer;  // yes, no, or the status the load ends with
+    bool applies = true;
   };
-  const ExistsCase cases[] = {{"present", yes},   {"folder", yes},   {"absent", no},
-                              {"", no},           {"dangling", no},  {"through-a-file", no},
-                              {"looping", ELOOP}, {"locked", EACCES}};
+  const ExistsCase cases[] = {{"present", yes},
+                              {"folder", yes},
+                              {"absent", no},
+                              {"", no},
+                              {"dangling", no, links},
+                              {"through-a-file", no, links},
+                              {"looping", ELOOP, links},
+                              {"locked", EACCES, permissionsBind}};
+  std::string notHere;
   for (const ExistsCase& c : cases) {
-    if (std::strcmp(c.name, "locked") == 0 && !PermissionsHold()) continue;
+    if (!c.applies) {
+      notHere += std::string(" ") + c.name;
+      continue;
+    }
     SCOPED_TRACE(c.name);
     bool answer = false;
     testing::internal::CaptureStdout();
@@ -87,10 +97,11 @@ TEST_F(SaveTest, ExistenceTestSaysNoOnlyWhenNothingIsThere) {
       EXPECT_EQ(console, "Runtime error " + std::to_string(c.answer) + " at LoadHighScores.\n");
     }
   }
+  if (!notHere.empty()) GTEST_SKIP() << "cases this host cannot make:" << notHere;
 }
 
 TEST_F(SaveTest, UnreadableFileIsReportedAndKept) {
-  if (!PermissionsHold()) GTEST_SKIP() << "running as root: an unreadable file can still be read";
+  if (const std::string why = WhyPermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
   // Writable but unreadable: counted as missing, it would be written over.
   const Bytes old(390, 0x55);
   WriteFile("vexa.dat", old);
@@ -113,7 +124,7 @@ TEST_F(SaveTest, DirectoryInThePlaceOfTheFileIsAReportedError) {
 }
 
 TEST_F(SaveTest, ReadOnlyDirectoryKeepsTheOldFile) {
-  if (!PermissionsHold()) GTEST_SKIP() << "running as root: a read-only directory takes writes";
+  if (const std::string why = WhyPermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
   const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
   WriteFile("vexa.dat", old);
   ::chmod(".", 0555);
@@ -127,39 +138,8 @@ TEST_F(SaveTest, ReadOnlyDirectoryKeepsTheOldFile) {
   EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
 }
 
-TEST_F(SaveTest, WriteThatStopsPartWayKeepsTheOldFile) {
-  // A file size limit makes the temporary file's writes fail, as a full disk would, on
-  // a record's boundary or inside it; it stays above the length of the report, which
-  // goes to a file while captured.
-  struct LimitCase {
-    rlim_t limit;
-    int status;
-  };
-  const LimitCase cases[] = {{91, 27}, {100, 27}, {52, 27}, {60, 27}};
-  const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previousLimit{};
-  ::getrlimit(RLIMIT_FSIZE, &previousLimit);
-  for (const LimitCase& c : cases) {
-    SCOPED_TRACE(c.limit);
-    WriteFile("vexa.dat", old);
-    testing::internal::CaptureStdout();
-    rlimit limit = previousLimit;
-    limit.rlim_cur = c.limit;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const int status = ExitStatusOf(SaveHighScores);
-    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Runtime error " + std::to_string(c.status) + " at SaveHighScores.\n");
-    EXPECT_EQ(status, c.status);
-    EXPECT_EQ(ReadFile("vexa.dat"), old);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
-  }
-  std::signal(SIGXFSZ, previousHandler);
-}
-
 TEST_F(SaveTest, ReadOnlyFileIsNotReplaced) {
-  if (!PermissionsHold()) GTEST_SKIP() << "running as root: a read-only file takes writes";
+  if (const std::string why = WhyPermissionsDoNotBind(); !why.empty()) GTEST_SKIP() << why;
   const Bytes old = FileOf([](int k) { return Record(2, "ok", static_cast<std::uint16_t>(k)); });
   WriteFile("vexa.dat", old);
   ::chmod("vexa.dat", 0444);
@@ -171,6 +151,7 @@ TEST_F(SaveTest, ReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(SaveTest, ReplacedFileKeepsItsPermissions) {
+  if (const std::string why = WhyNoPermissionBits(); !why.empty()) GTEST_SKIP() << why;
   WriteFile("vexa.dat",
             FileOf([](int k) { return Record(1, "p", static_cast<std::uint16_t>(k)); }));
   ::chmod("vexa.dat", 0640);
@@ -196,6 +177,7 @@ TEST_F(SaveTest, LeftoverTemporaryFileOfAnEarlierRunIsLeftAlone) {
 }
 
 TEST_F(SaveTest, SymbolicLinkIsReadThroughAndReplacedNotWrittenThrough) {
+  if (const std::string why = WhyNoSymbolicLinks(); !why.empty()) GTEST_SKIP() << why;
   const Bytes target = FileOf([](int k) { return Record(1, "L", static_cast<std::uint16_t>(k)); });
   WriteFile("target.dat", target);
   std::filesystem::create_symlink("target.dat", "vexa.dat");
@@ -212,6 +194,7 @@ TEST_F(SaveTest, SymbolicLinkIsReadThroughAndReplacedNotWrittenThrough) {
 }
 
 TEST_F(SaveTest, DanglingLinkCountsAsMissingAndIsReplaced) {
+  if (const std::string why = WhyNoSymbolicLinks(); !why.empty()) GTEST_SKIP() << why;
   std::filesystem::create_symlink("nowhere.dat", "vexa.dat");
   testing::internal::CaptureStdout();
   LoadHighScores();

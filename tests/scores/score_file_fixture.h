@@ -17,6 +17,7 @@
 #include "platform/backend.h"
 #include "support/child_process.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -25,9 +26,8 @@ class ScoreFileTest : public testing::Test {
   void SetUp() override {
     FreshProgram();
     previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-scores-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
+    directory = MakeTemporaryDirectory("vexa-scores");
+    ASSERT_FALSE(directory.empty());
     std::filesystem::current_path(directory);
   }
 

@@ -10,6 +10,7 @@
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
+#include "support/host.h"
 
 namespace {
 
@@ -73,9 +74,12 @@ TEST_F(SharedFileTest, QuietSaveWithNoNewNameWritesNothing) {
   ::chmod("vexa.dat", 0640);
   EXPECT_EQ(SaveHighScoresQuietly(), 0);
   EXPECT_EQ(ReadFile("vexa.dat"), theirs);
+  // Windows files have no permission bits to tell a replaced file by.
   struct stat untouched {};
   ::stat("vexa.dat", &untouched);
-  EXPECT_EQ(untouched.st_mode & 07777, 0640u) << "not even replaced by the same bytes";
+  if (WhyNoPermissionBits().empty()) {
+    EXPECT_EQ(untouched.st_mode & 07777, 0640u) << "not even replaced by the same bytes";
+  }
   TakeNewEntry(2, "MINE", 5);
   EXPECT_EQ(SaveHighScoresQuietly(), 0);
   EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), Ranks({"OTHER 7", "MINE 5"}));
@@ -85,18 +89,23 @@ TEST_F(SharedFileTest, QuietSaveWithNoNewNameWritesNothing) {
 TEST_F(SharedFileTest, FileThatCannotBeReadAgainIsReplacedByThisTable) {
   struct GoneCase {
     const char* label;
-    std::function<void()> spoil;
+    std::function<bool()> spoil;  // false when this host cannot
   };
   const GoneCase cases[] = {
-      {"Removed", [] { std::filesystem::remove("vexa.dat"); }},
-      {"CutShort", [] { WriteFile("vexa.dat", Bytes(100, 0x41)); }},
+      {"Removed", [] { return std::filesystem::remove("vexa.dat"); }},
+      {"CutShort",
+       [] {
+         WriteFile("vexa.dat", Bytes(100, 0x41));
+         return true;
+       }},
       // Read again without waiting for a writer that never comes.
       {"Fifo",
        [] {
          std::filesystem::remove("vexa.dat");
-         ::mkfifo("vexa.dat", 0644);
+         return MakeFifo("vexa.dat");
        }},
   };
+  std::string notHere;
   for (const GoneCase& c : cases) {
     SCOPED_TRACE(c.label);
     FreshProgram();
@@ -104,11 +113,16 @@ TEST_F(SharedFileTest, FileThatCannotBeReadAgainIsReplacedByThisTable) {
     testing::internal::CaptureStdout();
     LoadHighScores();
     TakeNewEntry(2, "MINE", 5);
-    c.spoil();
+    if (!c.spoil()) {
+      testing::internal::GetCapturedStdout();
+      notHere += std::string(" ") + c.label;
+      continue;
+    }
     SaveHighScores();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
     EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), Ranks({"MINE 5", "OLD 3"}));
   }
+  if (!notHere.empty()) GTEST_SKIP() << "cases this host cannot make:" << notHere;
 }
 
 // The page's side as the program sees it: a copy of vexa.dat kept apart,

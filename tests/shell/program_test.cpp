@@ -3,7 +3,6 @@
 #include "shell/program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 
 namespace {
 
@@ -33,9 +33,8 @@ class ProgramTest : public testing::Test {
     graph = GraphicsDevice{};
     UseBackend(backend);
     previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-shell-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
+    directory = MakeTemporaryDirectory("vexa-shell");
+    ASSERT_FALSE(directory.empty());
     std::filesystem::current_path(directory);
   }
   void TearDown() override {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/host.h"
+
 namespace {
 
 struct Token {
@@ -88,8 +90,7 @@ ReplayRun RunReplay(const std::string& script,
                     const std::function<void(const std::string& directory)>& prepare,
                     const ReplayOptions& options) {
   ReplayRun run;
-  char pattern[] = "/tmp/vexa-replay-XXXXXX";
-  run.directory = mkdtemp(pattern);
+  run.directory = MakeTemporaryDirectory("vexa-replay");
   WriteWholeFile(run.directory + "/script.txt", script);
   if (prepare) prepare(run.directory);
   std::vector<std::string> argv{VEXA_REPLAY_BINARY};

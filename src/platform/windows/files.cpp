@@ -9,13 +9,13 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/temporary_names.h"
 #include "platform/windows/errno_of.h"
 
 namespace {
 
-constexpr int readFlags = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
 constexpr int createFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
 
 bool IsDirectory(const char* name) {
@@ -64,21 +64,28 @@ int CreateTemporary(const char* target, std::string& name) {
 
 }  // namespace
 
-// Windows will not open a directory as a file at all: it is refused here
-// with the number a POSIX host gives when it finds what the name holds.
+// Through CreateFileA, as _open refuses directories: a directory opens as it
+// does on a POSIX host, and what it is tells RegularFileError. The handle is
+// not inherited by other programs.
 int OpenWithoutWaiting(const char* name) {
-  if (IsDirectory(name)) {
-    errno = EISDIR;
+  const HANDLE handle =
+      CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    ErrnoOfLastError();
     return -1;
   }
-  return _open(name, readFlags);
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (fd < 0) CloseHandle(handle);
+  return fd;
 }
 
 int RegularFileError(int fd) {
-  struct _stat64 info {};
-  if (_fstat64(fd, &info) != 0) return errno;
-  if ((info.st_mode & _S_IFMT) == _S_IFREG) return 0;
-  return (info.st_mode & _S_IFMT) == _S_IFDIR ? EISDIR : EINVAL;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(handle, &info)) return ErrnoOfLastError();
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
+  return GetFileType(handle) == FILE_TYPE_DISK ? 0 : EINVAL;
 }
 
 long ReadFromFile(int fd, unsigned char* bytes, int count) {

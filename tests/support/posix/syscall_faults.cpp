@@ -1,5 +1,5 @@
 // System call faults through a seccomp filter.
-#include "support/syscall_faults.h"
+#include "support/posix/syscall_faults.h"
 
 #include <linux/audit.h>
 #include <linux/filter.h>

@@ -15,7 +15,7 @@
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
-#include "support/syscall_faults.h"
+#include "support/posix/syscall_faults.h"
 
 namespace {
 
