@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds zlib, libpng and SDL2 for 64-bit Windows from Debian's own
 # source packages (Debian's patches applied) into build/windows-deps/prefix,
-# and GoogleTest from the source Debian's googletest package ships.
+# GoogleTest from the source Debian's googletest package ships, and the
+# headers of CLI11 and toml++ from Debian's packages.
 # The sources come through an APT configuration of our own under
 # build/windows-deps/apt: the system's sources and lists stay untouched.
 # A prefix already built from the same source versions is kept as it is.
@@ -49,7 +50,9 @@ wanted=""
 for package in "${packages[@]}"; do
   wanted+="$package $(versions_of "$package" | tr '\n' ' ')"$'\n'
 done
-wanted+="googletest $(dpkg-query -W -f='${Version}' googletest)"
+for package in googletest libcli11-dev libtomlplusplus-dev; do
+  wanted+="$package $(dpkg-query -W -f='${Version}' "$package")"$'\n'
+done
 if [[ -f "$prefix/versions" && -f "$root/wanted" && "$(cat "$root/wanted")" == "$(printf '%s' "$wanted")" ]]; then
   echo "windows-deps: cached in $prefix"
   exit 0
@@ -105,6 +108,13 @@ cmake -S /usr/src/googletest -B "$root/googletest-build" -DCMAKE_TOOLCHAIN_FILE=
 cmake --build "$root/googletest-build" -j"$jobs" >/dev/null
 cmake --install "$root/googletest-build" >/dev/null
 versions+="googletest $(dpkg-query -W -f='${Version}' googletest)"$'\n'
+
+echo "== CLI11 and toml++"
+# Both work from their headers alone, which Debian's packages ship.
+cp -r /usr/include/CLI /usr/include/toml++ "$prefix/include/"
+for package in libcli11-dev libtomlplusplus-dev; do
+  versions+="$package $(dpkg-query -W -f='${Version}' "$package")"$'\n'
+done
 
 printf '%s' "$versions" >"$prefix/versions"
 printf '%s' "$wanted" >"$root/wanted"

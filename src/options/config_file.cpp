@@ -170,9 +170,10 @@ void ConfigReader::ReadController(const toml::table& controller, WindowOptions& 
     if (const auto file = value->value_exact<std::string>()) {
       // A relative name is found beside the config file.
       const std::filesystem::path named(*file);
-      options.mappingFile = file->empty() || named.is_absolute()
-                                ? *file
-                                : (std::filesystem::path(path).parent_path() / named).string();
+      options.mappingFile =
+          file->empty() || named.is_absolute()
+              ? *file
+              : (std::filesystem::path(path).parent_path() / named).generic_string();
     } else {
       Warn(value->source(), "controller.mapping_file", "expected a file name");
     }
@@ -248,7 +249,7 @@ void ConfigReader::ReadBindings(const toml::table& section, std::string_view sec
 
 std::string DefaultConfigPath(const char* xdgConfigHome, const char* home) {
   // A relative XDG_CONFIG_HOME is not to be used.
-  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+  if (xdgConfigHome != nullptr && std::filesystem::path(xdgConfigHome).has_root_directory()) {
     return std::string(xdgConfigHome) + "/vexa/vexa.toml";
   }
   if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config/vexa/vexa.toml";

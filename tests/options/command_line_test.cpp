@@ -19,6 +19,7 @@
 #include "scores/highscores.h"
 #include "sdl_names.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ class CommandLineTest : public ::testing::Test {
     fs::remove_all(scratch);
     fs::create_directories(scratch / "config" / "vexa");
     // Never the developer's own config file.
-    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    SetEnvironment("XDG_CONFIG_HOME", (scratch / "config").string().c_str());
   }
   void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
+    SetEnvironment("XDG_CONFIG_HOME", nullptr);
     fs::remove_all(scratch);
   }
 

@@ -27,6 +27,7 @@
 #include "scores/highscores.h"
 #include "shell/program.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 
 struct PlayStep {
   std::string what;             // the moment waited for, for the failure message
@@ -88,7 +89,7 @@ class PlayedWindowTest : public ::testing::Test {
     FreshProgram();
     graph = GraphicsDevice{};  // start-up opens it
     ResetKeyboard();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SetEnvironment("SDL_VIDEODRIVER", "dummy");
     // The dummy driver gives no window the keyboard, and without it SDL
     // holds back every controller press.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
