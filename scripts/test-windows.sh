@@ -10,9 +10,13 @@ scripts/build-windows.sh
 cmake --build --preset windows
 echo "== Windows tests under wine"
 log=build/windows/ctest.log
-ctest --preset windows --output-log "$log"
-echo "cases skipped on Windows:"
-grep -h -A1 "Skipped$" "$log" | grep -v -e "Skipped$" -e "^--$" | sort | uniq -c || true
+ctest --preset windows -V >"$log" 2>&1 || {
+  cat "$log"
+  exit 1
+}
+grep -E "^[0-9]+/[0-9]+ Test|tests passed" "$log" | sed 's/^[0-9]*: //'
+echo "cases skipped on Windows, and why:"
+grep -E -A1 ": Skipped$" "$log" | grep -v -E ": Skipped$|^--$" | sed 's/^[0-9]*: //' | sort | uniq -c
 
 echo "== the Linux vexa-replay, to compare with"
 cmake --preset default >/dev/null
@@ -31,3 +35,13 @@ echo "== whole runs: Windows against Linux and the expected outputs"
 bash tests/windows/hosts_agree_test.sh build/default/vexa-replay "$runners/vexa-replay"
 echo "== vexa.exe in a window under Xvfb"
 bash tests/window/session_test.sh "$runners/vexa" build/default/vexa-replay
+
+echo "== the release archive, unpacked where nothing else is"
+archive=$(scripts/package-windows.sh | tail -n1)
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+unzip -q "$archive" -d "$unpacked"
+printf '#!/usr/bin/env bash\nexec "%s/scripts/wine-run.sh" %s/*/vexa-replay.exe "$@"\n' \
+  "$root" "$unpacked" >"$unpacked/vexa-replay"
+chmod +x "$unpacked/vexa-replay"
+bash tests/windows/hosts_agree_test.sh build/default/vexa-replay "$unpacked/vexa-replay" --known-only

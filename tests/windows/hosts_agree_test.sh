@@ -4,8 +4,9 @@
 # known scripts and twelve random soak scripts, each with an old vexa.dat
 # present (the save's replace path), give the same exit status, console,
 # vexa.dat and trace, byte for byte, on both hosts.
-# Usage: bash hosts_agree_test.sh path/to/vexa-replay WINDOWS-RUNNER
-# where WINDOWS-RUNNER runs vexa-replay.exe with the arguments it is given.
+# Usage: bash hosts_agree_test.sh path/to/vexa-replay WINDOWS-RUNNER [--known-only]
+# where WINDOWS-RUNNER runs vexa-replay.exe with the arguments it is given;
+# --known-only stops after the golden and pinned runs.
 set -euo pipefail
 
 linux=$(realpath "$1")
@@ -50,6 +51,7 @@ for known in golden/first-level golden/menu-tour pinned/hunted pinned/deliveries
   same_outputs "$known" "$work/expected/$known" "$work/$known"
   echo "ok: $known as expected"
 done
+if [[ "${3:-}" == --known-only ]]; then exit 0; fi
 
 # An old table with scores of every size, so new ones go between them.
 old="$fixtures/pinned/deliveries.vexa.dat"
