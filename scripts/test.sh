@@ -2,7 +2,7 @@
 # Sets up, checks the formatting of every C++ file and that includes point
 # down the layers, builds, and runs the whole test suite: once optimised, and
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# page in headless Chromium.
+# page in headless Chromium, then the Windows build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,3 +17,5 @@ for preset in default sanitize; do
 done
 echo "== web build"
 scripts/test-web.sh
+echo "== Windows build"
+scripts/test-windows.sh

@@ -74,39 +74,47 @@ for package in "${packages[@]}"; do
   versions+="$package $version"$'\n'
 done
 source_of() { find "$sources_dir" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -1; }
+# Runs a build step with its output in a log, shown only when it fails.
+quietly() {
+  "$@" >"$root/step.log" 2>&1 || {
+    cat "$root/step.log" >&2
+    return 1
+  }
+}
 
 echo "== zlib"
 (
   cd "$(source_of zlib)"
-  CHOST=$host CC=$host-gcc-posix AR=$host-ar RANLIB=$host-ranlib ./configure --static \
-    --prefix="$prefix" >/dev/null
-  make -j"$jobs" libz.a >/dev/null
-  make install >/dev/null
+  CHOST=$host CC=$host-gcc-posix AR=$host-ar RANLIB=$host-ranlib quietly ./configure --static \
+    --prefix="$prefix"
+  quietly make -j"$jobs" libz.a
+  quietly make install
 )
 
 echo "== libpng"
 (
   cd "$(source_of libpng1.6)"
-  ./configure --host=$host CC=$host-gcc-posix --enable-static --disable-shared \
-    --prefix="$prefix" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" >/dev/null
-  make -j"$jobs" >/dev/null
-  make install >/dev/null
+  quietly ./configure --host=$host CC=$host-gcc-posix --enable-static --disable-shared \
+    --prefix="$prefix" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib"
+  quietly make -j"$jobs"
+  quietly make install
 )
 
 echo "== SDL2"
 sdl_source="$(source_of libsdl2)"
-cmake -S "$sdl_source" -B "$sdl_source/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+quietly cmake -S "$sdl_source" -B "$sdl_source/build-windows" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=ON -DSDL_STATIC=OFF \
-  -DSDL_TEST=OFF >/dev/null
-cmake --build "$sdl_source/build-windows" -j"$jobs" >/dev/null
-cmake --install "$sdl_source/build-windows" >/dev/null
+  -DSDL_TEST=OFF
+quietly cmake --build "$sdl_source/build-windows" -j"$jobs"
+quietly cmake --install "$sdl_source/build-windows"
 
 echo "== GoogleTest"
 # Debian's googletest package ships the source it was built from.
-cmake -S /usr/src/googletest -B "$root/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF >/dev/null
-cmake --build "$root/googletest-build" -j"$jobs" >/dev/null
-cmake --install "$root/googletest-build" >/dev/null
+quietly cmake -S /usr/src/googletest -B "$root/googletest-build" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DBUILD_GMOCK=OFF
+quietly cmake --build "$root/googletest-build" -j"$jobs"
+quietly cmake --install "$root/googletest-build"
 versions+="googletest $(dpkg-query -W -f='${Version}' googletest)"$'\n'
 
 echo "== CLI11 and toml++"
