@@ -75,6 +75,10 @@ bool TakePauseRequest() {
   return requested;
 }
 
+void CorrectKey(std::uint8_t code, bool held) {
+  if (hookInstalled) KeyTable[code & 0x7F].store(held ? 1 : 0);
+}
+
 void ResetKeyboard() {
   ReleaseAllKeys();
   keyboardBuffer.Clear();

@@ -20,7 +20,8 @@ inline constexpr std::uint16_t keyAlt = 0x38;
 inline constexpr std::uint16_t keyBackspace = 0x0E;  // read only through its character
 
 // True while the key with that make code is held. Written only by the
-// keyboard hook (KeyEvent) and when every key is let go at once.
+// keyboard hook (KeyEvent), when every key is let go at once, and when a
+// backend puts a key right that the system lost an event of.
 extern std::array<std::atomic<std::uint8_t>, 128> KeyTable;
 
 inline bool KeyHeld(std::uint16_t code) {
@@ -73,6 +74,11 @@ void LoseKeyboard(bool pause);
 
 // True once for each pause the loss of the keyboard asked for.
 bool TakePauseRequest();
+
+// The key's entry set as the keyboard really holds it, without an interrupt:
+// a press or release the system dropped is put right. The buffer is left
+// alone, and the table too while the hook is not installed.
+void CorrectKey(std::uint8_t code, bool held);
 
 // Back to the state of a fresh program start.
 void ResetKeyboard();

@@ -5,11 +5,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "quit_requests.h"
@@ -23,32 +25,6 @@ using namespace std::string_literals;
 
 class SdlBackendTest : public DummyWindowTest {
  protected:
-  static void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod = KMOD_NONE,
-                      Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
-
-  static void PushPress(SDL_Scancode scancode, const char* text) {
-    PushKey(SDL_KEYDOWN, scancode);
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
-    SDL_PushEvent(&event);
-  }
-
-  static void PushWindowEvent(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    SDL_PushEvent(&event);
-  }
-
   static std::string TakeBuffer() {
     std::string chars;
     while (!keyboardBuffer.Empty()) chars += keyboardBuffer.Pop();
@@ -56,6 +32,22 @@ class SdlBackendTest : public DummyWindowTest {
   }
 
   void SleepNow() { backend->SleepUntil(backend->NowMs()); }
+
+  // Keys pressed and let go in a storm; the releases of those in `dropped`
+  // never reach the queue, as when it overflows.
+  static void Storm(int rounds, const std::vector<SDL_Scancode>& dropped) {
+    const SDL_Scancode keys[] = {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP,
+                                 SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE, SDL_SCANCODE_LCTRL,
+                                 SDL_SCANCODE_LALT, SDL_SCANCODE_RETURN};
+    for (int round = 0; round < rounds; ++round) {
+      for (const SDL_Scancode key : keys) {
+        PushKey(SDL_KEYDOWN, key);
+        const bool drop =
+            round == rounds - 1 && std::find(dropped.begin(), dropped.end(), key) != dropped.end();
+        PushKey(SDL_KEYUP, key, KMOD_NONE, 0, drop);
+      }
+    }
+  }
 };
 
 TEST_F(SdlBackendTest, PressSetsTheTableAndTypesItsCharacter) {
@@ -143,15 +135,86 @@ TEST_F(SdlBackendTest, AltEnterBelongsToTheWindowWhenThatAltIsFree) {
   EXPECT_EQ(TakeBuffer(), "\r");
 }
 
+TEST_F(SdlBackendTest, F11BelongsToTheWindow) {
+  // F11 goes to the window, and so does its release: a typed character
+  // stays in the buffer, and F11 never shows in the table.
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_F11);
+  SleepNow();
+  PushPress(SDL_SCANCODE_K, "k");
+  PushKey(SDL_KEYUP, SDL_SCANCODE_F11);
+  SleepNow();
+  EXPECT_EQ(TakeBuffer(), "k");
+  EXPECT_FALSE(KeyHeld(0x57));
+}
+
 TEST_F(SdlBackendTest, FocusLossReleasesEveryKey) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
   SleepNow();
   ASSERT_TRUE(KeyHeld(keyLeft));
+  keyboard = {};  // SDL lets go of every key as the focus goes
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   SleepNow();
   EXPECT_FALSE(KeyHeld(keyLeft));
   EXPECT_FALSE(KeyHeld(keySpace));
+}
+
+TEST_F(SdlBackendTest, AStormWithDroppedReleasesLeavesNoKeyHeldAfterTheNextPass) {
+  const std::vector<SDL_Scancode> dropped{SDL_SCANCODE_LEFT, SDL_SCANCODE_SPACE, SDL_SCANCODE_LALT,
+                                          SDL_SCANCODE_RETURN};
+  const std::uint16_t codes[] = {keyLeft,  keyRight, keyUp,  keyDown,
+                                 keySpace, keyCtrl,  keyAlt, keyEnter};
+  // A Delay takes the whole storm at once; a wait pass takes one key event
+  // and never sleeps while more are queued, and either puts the table right
+  // the moment every event of a key is in.
+  for (const bool inAWait : {false, true}) {
+    SCOPED_TRACE(inAWait ? "wait passes" : "one Delay");
+    constexpr int rounds = 2000;
+    Storm(rounds, dropped);
+    if (inAWait) {
+      // One pass for each key event that came (a pass that sleeps instead
+      // would make this take minutes: the guard ends it).
+      const int events = rounds * 16 - static_cast<int>(dropped.size());
+      const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      for (int pass = 0; pass < events && std::chrono::steady_clock::now() < guard; ++pass) {
+        backend->WaitPass();
+      }
+    } else {
+      SleepNow();
+    }
+    for (const std::uint16_t code : codes) EXPECT_FALSE(KeyHeld(code)) << code;
+    // Nothing is left over for a later pass to undo.
+    backend->WaitPass();
+    for (const std::uint16_t code : codes) EXPECT_FALSE(KeyHeld(code)) << code;
+  }
+}
+
+TEST_F(SdlBackendTest, APressTheQueueDroppedIsHeldAfterTheNextPass) {
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, KMOD_NONE, 0, true);
+  SleepNow();
+  EXPECT_TRUE(KeyHeld(keyRight));
+  EXPECT_TRUE(TakeBuffer().empty());  // its character went with the event
+  keyboard[SDL_SCANCODE_RIGHT] = 0;
+  backend->WaitPass();
+  EXPECT_FALSE(KeyHeld(keyRight));
+}
+
+TEST_F(SdlBackendTest, FastTypingLosesNoCharacter) {
+  // Forty keys typed before the program looks: each press and release takes
+  // a waiting character out, yet a reader between passes gets every one.
+  const std::string text = "thequickbrownfoxjumpsoverthelazydog12345";
+  for (const char ch : text) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(ch));
+    const char typed[] = {ch, '\0'};
+    PushPress(scancode, typed);
+    PushKey(SDL_KEYUP, scancode);
+  }
+  std::string read;
+  for (std::size_t pass = 0; pass < 2 * text.size() + 10 && read.size() < text.size(); ++pass) {
+    backend->WaitPass();
+    while (!keyboardBuffer.Empty()) read += keyboardBuffer.Pop();
+  }
+  EXPECT_EQ(read, text);
 }
 
 TEST_F(SdlBackendTest, QuitRequestsKeepThrowing) {

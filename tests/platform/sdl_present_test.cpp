@@ -38,13 +38,6 @@ class SdlPresentTest : public DummyWindowTest {
     return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
   }
 
-  static void PushWindowEvent(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    SDL_PushEvent(&event);
-  }
-
   static void YellowSquare() {
     graph.SetFillStyle(solidFill, 14);
     graph.Bar(0, 0, 9, 9);

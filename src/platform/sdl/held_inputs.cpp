@@ -25,6 +25,14 @@ std::vector<InputId> HeldInputs::HeldBy(std::int32_t controller) const {
   return inputs;
 }
 
+bool HeldInputs::ControllerHolds(std::uint8_t make) const {
+  if (holders[make & 0x7F] == 0) return false;
+  for (auto it = held.lower_bound(ControllerInput(0, 0)); it != held.end(); ++it) {
+    if ((it->second & 0x7F) == (make & 0x7F)) return true;
+  }
+  return false;
+}
+
 void HeldInputs::Clear() {
   held.clear();
   holders.fill(0);

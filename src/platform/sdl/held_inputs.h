@@ -26,6 +26,8 @@ class HeldInputs {
   std::optional<std::uint8_t> Release(InputId input, bool& lastHolder);
   bool Holds(InputId input) const { return held.contains(input); }
   bool AnyHolds(std::uint8_t make) const { return holders[make & 0x7F] != 0; }
+  // Whether an input of some controller holds the key.
+  bool ControllerHolds(std::uint8_t make) const;
   // The inputs of one controller that hold something.
   std::vector<InputId> HeldBy(std::int32_t controller) const;
   void Clear();

@@ -18,7 +18,10 @@ namespace {
 constexpr int fallbackRefreshHz = 60;
 // Events are taken and due frames shown at least this often during a Delay.
 constexpr auto sleepSlice = std::chrono::milliseconds(2);
-constexpr auto waitPassLength = std::chrono::milliseconds(1);
+// The longest a wait pass sleeps without an event: how soon it notices a
+// quit signal.
+constexpr auto eventWaitLimit = std::chrono::milliseconds(50);
+constexpr auto noDeadline = std::chrono::steady_clock::time_point::max();
 
 std::string Failure(SDL_Window* window) {
   std::string reason = SDL_GetError();
@@ -38,8 +41,11 @@ bool ShowsOnAScreen() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(WindowOptions chosen)
-    : options(std::move(chosen)), inputMap(options), start(Clock::now()) {
+SdlBackend::SdlBackend(WindowOptions chosen, KeyboardStateReader keyboardState)
+    : options(std::move(chosen)),
+      inputMap(options),
+      start(Clock::now()),
+      readKeyboard(keyboardState) {
   InstallQuitSignals();
 }
 
@@ -75,6 +81,7 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   shownBkColour = -1;
   repaint = true;
   minimised = false;
+  keys = KeyQueue{};
   windowKeyHeld = {};
   heldInputs.Clear();
   OpenControllers();
@@ -107,6 +114,7 @@ bool SdlBackend::OpenWindow(std::string& failure) {
 void SdlBackend::CloseScreen() {
   if (window == nullptr) return;
   CloseControllers();
+  keys.Feed(KeyQueue::Budget::all);  // the keys the controllers held, let go
   SDL_StopTextInput();
   ReleaseSurfaces();
   SDL_DestroyWindow(window);
@@ -120,13 +128,24 @@ std::uint32_t SdlBackend::NowMs() {
 }
 
 void SdlBackend::SleepUntil(std::uint32_t ms) {
-  // The frame is whole when Delay is called: it is shown first, and a
-  // present that falls due later in the sleep is made only if it ends in time.
   const auto target = start + std::chrono::milliseconds(ms);
-  // A frame already late has no time to keep: it is shown all the same.
-  const auto deadline = Clock::now() < target ? target : Clock::time_point::max();
+  const auto begun = Clock::now();
+  // The frame is whole when Delay is called: if a present is due it is made
+  // now, whatever it takes. One that falls due later in the sleep must end
+  // in time, but only while the next Delay, which shows a later frame,
+  // begins within a refresh of this one; past that this frame is shown late
+  // rather than not at all.
+  const auto laterDeadline =
+      begun < target && target - begun <= refreshInterval ? target : noDeadline;
+  auto deadline = noDeadline;
   for (;;) {
-    TakeEventsAndPresent(KeyBudget::all, deadline);
+    ThrowIfQuit();
+    if (window != nullptr) SDL_PumpEvents();
+    TakeEvents();
+    ThrowIfQuit();
+    FeedKeys(KeyQueue::Budget::all);
+    PresentIfDue(deadline);
+    deadline = laterDeadline;
     const auto now = Clock::now();
     if (now >= target) return;
     std::this_thread::sleep_until(std::min(target, now + sleepSlice));
@@ -134,19 +153,27 @@ void SdlBackend::SleepUntil(std::uint32_t ms) {
 }
 
 void SdlBackend::WaitPass() {
-  TakeEventsAndPresent(KeyBudget::one, Clock::time_point::max());
-  std::this_thread::sleep_for(waitPassLength);
+  ThrowIfQuit();
+  // What the program drew since the last pass; a picture that must wait for
+  // its refresh cuts this pass's sleep short.
+  PresentIfDue(noDeadline);
+  auto limit = std::chrono::duration_cast<Clock::duration>(eventWaitLimit);
+  const auto sinceShown = Clock::now() - lastPresent;
+  if (sinceShown < refreshInterval) limit = std::min(limit, refreshInterval - sinceShown);
+  // Key events still queued are taken first, without sleeping: a storm of
+  // them costs a pass each, never a sleep each.
+  if (keys.Empty()) {
+    AwaitEvents(limit);
+  } else if (window != nullptr) {
+    SDL_PumpEvents();
+  }
+  TakeEvents();
+  ThrowIfQuit();
+  FeedKeys(KeyQueue::Budget::one);
 }
 
 bool SdlBackend::ConsoleInColour() {
   return StandardOutputShowsColour();
-}
-
-void SdlBackend::TakeEventsAndPresent(KeyBudget budget, Clock::time_point deadline) {
-  ThrowIfQuit();
-  TakeEvents(budget);
-  ThrowIfQuit();
-  PresentIfDue(deadline);
 }
 
 void SdlBackend::ThrowIfQuit() {

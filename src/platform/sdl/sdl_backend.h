@@ -2,6 +2,8 @@
 // real time from the steady clock, and key events from the PC keyboard.
 #pragma once
 
+#include <SDL_keyboard.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "platform/sdl/frame_convert.h"
 #include "platform/sdl/held_inputs.h"
 #include "platform/sdl/input_map.h"
+#include "platform/sdl/key_queue.h"
 #include "platform/window_options.h"
 
 struct SDL_Window;
@@ -29,8 +32,13 @@ union SDL_Event;
 
 class SdlBackend : public Backend {
  public:
-  // Starts the clock and takes over Ctrl+C and SIGTERM.
-  explicit SdlBackend(WindowOptions options = {});
+  // What the keyboard holds, by SDL scancode, as SDL_GetKeyboardState tells.
+  using KeyboardStateReader = const std::uint8_t* (*)(int* count);
+
+  // Starts the clock and takes over Ctrl+C, SIGTERM and SIGHUP. The key
+  // table is checked against the keyboard state from readKeyboard.
+  explicit SdlBackend(WindowOptions options = {},
+                      KeyboardStateReader readKeyboard = SDL_GetKeyboardState);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -44,18 +52,23 @@ class SdlBackend : public Backend {
 
  private:
   using Clock = std::chrono::steady_clock;
-  enum class KeyBudget { one, all };
 
   // sdl_events.cpp
-  void TakeEvents(KeyBudget budget);
-  bool TakeEvent(const SDL_Event& event);  // true when the game got a key event
-  bool TakeKeyDown(const SDL_KeyboardEvent& key);
-  bool TakeKeyUp(const SDL_KeyboardEvent& key);
+  // Sleeps until the window has an event, or for at most the limit.
+  void AwaitEvents(Clock::duration limit);
+  // Every event waiting: window events handled, key events queued.
+  void TakeEvents();
+  void TakeEvent(const SDL_Event& event);
+  void TakeKeyDown(const SDL_KeyboardEvent& key);
+  void TakeKeyUp(const SDL_KeyboardEvent& key);
   bool TakeWindowKey(const SDL_KeyboardEvent& key);
   void TakeWindowEvent(const SDL_WindowEvent& window);
   // The press and release of an input bound to a key of the table.
   void PressInput(InputId input, std::uint8_t make, std::string_view chars);
   bool ReleaseInput(InputId input);
+  // The queued key events to the hook, then the table checked against the
+  // keys and buttons held.
+  void FeedKeys(KeyQueue::Budget budget);
   void ToggleFullscreen();
   void SaveScreenshot();
 
@@ -71,12 +84,12 @@ class SdlBackend : public Backend {
 
   // sdl_backend.cpp
   bool OpenWindow(std::string& failure);  // false, with the reason, when there is none
-  void TakeEventsAndPresent(KeyBudget budget, Clock::time_point deadline);
   void ThrowIfQuit();
 
   // sdl_present.cpp
   // Shows what changed, unless a present was made less than a refresh ago
-  // or could not be over before the deadline.
+  // or, from what the last ones took, would not be over before the deadline
+  // (Clock::time_point::max(): whatever it takes).
   void PresentIfDue(Clock::time_point deadline);
   bool LayOutPicture();  // false while there is no surface to draw on
   void ShowRows(const DirtyRowFlags& rows);
@@ -90,6 +103,7 @@ class SdlBackend : public Backend {
   std::map<std::int32_t, _SDL_GameController*> controllers;  // by instance id
   bool controllersOpen = false;
   Clock::time_point start;
+  KeyboardStateReader readKeyboard;
   SDL_Window* window = nullptr;
   // The window's own pixels, and where they come from when they cannot be
   // written directly (not 32-bit, or smaller than the picture).
@@ -107,12 +121,11 @@ class SdlBackend : public Backend {
   Clock::duration refreshInterval{};
   Clock::time_point lastPresent{};
   Clock::duration presentCost{};  // how long a present may take, from the last ones
-  Clock::time_point lastPump{};
-  static constexpr auto waitPumpInterval = std::chrono::milliseconds(4);
-  int shownBkColour = -1;  // -1: the surface holds no picture yet
-  bool repaint = true;     // the window needs the picture again
+  int shownBkColour = -1;          // -1: the surface holds no picture yet
+  bool repaint = true;            // the window needs the picture again
   bool minimised = false;
+  KeyQueue keys;
   // Keys whose press belonged to the window (F11, F12, Alt+Enter while that
   // Alt holds no game key): their release does not reach the game either.
-  std::array<bool, 512> windowKeyHeld{};
+  std::array<bool, SDL_NUM_SCANCODES> windowKeyHeld{};
 };

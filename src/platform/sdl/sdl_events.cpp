@@ -1,13 +1,17 @@
-// SDL events into the game: key presses and releases as keyboard interrupts,
-// the window's own keys, and what the window manager tells us.
+// SDL events into the game: key presses and releases queued for the keyboard
+// hook and checked against what the keyboard and controllers hold, the
+// window's own keys, and what the window manager tells us.
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/png.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/scancodes.h"
@@ -15,20 +19,6 @@
 #include "platform/sdl/window_rules.h"
 
 namespace {
-
-// Events that may press or release a key of the table.
-bool IsKeyEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION:
-      return true;
-    default:
-      return false;
-  }
-}
 
 bool PeekEvent(SDL_Event& event) {
   return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
@@ -44,97 +34,116 @@ std::string TakeTypedText() {
 
 }  // namespace
 
-void SdlBackend::TakeEvents(KeyBudget budget) {
-  if (window == nullptr) return;
-  // A key loop looks at the queue every pass but asks the system for new
-  // events less often: a program waiting in a box stays idle.
-  const auto now = Clock::now();
-  if (budget == KeyBudget::all || now - lastPump >= waitPumpInterval) {
-    SDL_PumpEvents();
-    lastPump = now;
+void SdlBackend::AwaitEvents(Clock::duration limit) {
+  if (window == nullptr) {
+    std::this_thread::sleep_for(limit);
+    return;
   }
-  // Key events one at a time in a wait loop, as interrupts come between the
-  // program's polls: a fast typist's characters never pile up and drop.
-  bool keyTaken = false;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(limit).count();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<decltype(ms)>(ms, 1)));
+}
+
+void SdlBackend::TakeEvents() {
+  if (window == nullptr) return;
+  // All of them, however many came: the queue never fills and drops one.
   SDL_Event event;
-  while (PeekEvent(event)) {
-    if (keyTaken && budget == KeyBudget::one && IsKeyEvent(event)) return;
-    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-    keyTaken = TakeEvent(event) || keyTaken;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    TakeEvent(event);
   }
 }
 
-bool SdlBackend::TakeEvent(const SDL_Event& event) {
+void SdlBackend::TakeEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      return TakeKeyDown(event.key);
+      TakeKeyDown(event.key);
+      break;
     case SDL_KEYUP:
-      return TakeKeyUp(event.key);
+      TakeKeyUp(event.key);
+      break;
     case SDL_WINDOWEVENT:
       TakeWindowEvent(event.window);
-      return false;
+      break;
     case SDL_QUIT:
       RequestQuit();
-      return false;
+      break;
     default:
       // A TEXTINPUT without its key, the mouse, ...
-      return TakeControllerEvent(event);
+      TakeControllerEvent(event);
+      break;
   }
 }
 
-bool SdlBackend::TakeKeyDown(const SDL_KeyboardEvent& key) {
+void SdlBackend::TakeKeyDown(const SDL_KeyboardEvent& key) {
   const std::string typed = TakeTypedText();
   // Typematic repeats change nothing, on the table or in the buffer.
-  if (key.repeat != 0) return false;
-  if (TakeWindowKey(key)) return false;
+  if (key.repeat != 0) return;
+  if (TakeWindowKey(key)) return;
   const KeyRole& role = inputMap.Key(key.keysym.scancode);
   switch (role.kind) {
     case KeyRole::Kind::ignored:
-      return false;
+      return;
     case KeyRole::Kind::typing:
-      TypingEvent(KeyChars(role.own, typed));
-      return true;
+      keys.Type(KeyChars(role.own, typed));
+      return;
     case KeyRole::Kind::key:
       PressInput(key.keysym.scancode, role.make, KeyChars(role.own, typed));
-      return true;
+      return;
   }
-  return false;
 }
 
-bool SdlBackend::TakeKeyUp(const SDL_KeyboardEvent& key) {
+void SdlBackend::TakeKeyUp(const SDL_KeyboardEvent& key) {
   const auto scancode = static_cast<std::size_t>(key.keysym.scancode);
   if (scancode < windowKeyHeld.size() && windowKeyHeld[scancode]) {
     windowKeyHeld[scancode] = false;
-    return false;
+    return;
   }
   const KeyRole& role = inputMap.Key(key.keysym.scancode);
   switch (role.kind) {
     case KeyRole::Kind::ignored:
-      return false;
+      return;
     case KeyRole::Kind::typing:
-      TypingEvent("");
-      return true;
+      keys.Type("");
+      return;
     case KeyRole::Kind::key:
       // A key pressed before the window had the keyboard is let go all the
       // same, unless another input holds it.
       if (!ReleaseInput(key.keysym.scancode) && !heldInputs.AnyHolds(role.make)) {
-        KeyEvent(static_cast<std::uint8_t>(role.make | 0x80), "");
+        keys.Release(role.make);
       }
-      return true;
+      return;
   }
-  return false;
 }
 
 void SdlBackend::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
   heldInputs.Press(input, make);
-  KeyEvent(make, chars);
+  keys.Press(make, std::string(chars));
 }
 
 bool SdlBackend::ReleaseInput(InputId input) {
   bool lastHolder = false;
   const std::optional<std::uint8_t> make = heldInputs.Release(input, lastHolder);
-  if (make && lastHolder) KeyEvent(static_cast<std::uint8_t>(*make | 0x80), "");
+  if (make && lastHolder) keys.Release(*make);
   return make.has_value();
+}
+
+void SdlBackend::FeedKeys(KeyQueue::Budget budget) {
+  keys.Feed(budget);
+  if (window == nullptr) return;
+  // Whatever the queues dropped, the table holds what the keyboard and the
+  // controllers hold.
+  int count = 0;
+  const std::uint8_t* const state = readKeyboard(&count);
+  KeyCodeFlags held{};
+  for (int scancode = 0; scancode < std::min<int>(count, SDL_NUM_SCANCODES); ++scancode) {
+    if (state[scancode] == 0 || windowKeyHeld[scancode]) continue;
+    const KeyRole& role = inputMap.Key(static_cast<SDL_Scancode>(scancode));
+    if (role.kind == KeyRole::Kind::key) held[role.make & 0x7F] = true;
+  }
+  for (std::size_t make = 1; make < held.size(); ++make) {
+    if (heldInputs.ControllerHolds(static_cast<std::uint8_t>(make))) held[make] = true;
+  }
+  held[0] = false;
+  keys.AgreeWith(held);
 }
 
 bool SdlBackend::TakeWindowKey(const SDL_KeyboardEvent& key) {
@@ -174,7 +183,7 @@ void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
       repaint = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      LoseKeyboard(options.pauseOnFocusLoss);
+      keys.LoseKeyboard(options.pauseOnFocusLoss);
       heldInputs.Clear();
       break;
     case SDL_WINDOWEVENT_CLOSE:

@@ -46,7 +46,7 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
   if (window == nullptr || minimised) return;
   const auto now = Clock::now();
   if (now - lastPresent < refreshInterval) return;
-  if (deadline - now < presentCost + presentMargin) return;  // shown early in the next sleep
+  if (deadline - now < presentCost + presentMargin) return;  // the next Delay shows a later frame
   if (!LayOutPicture()) return;
   DirtyRowFlags rows{};
   const bool whole = graph.BkColour() != shownBkColour;
@@ -58,7 +58,9 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
     ShowRows(rows);
   }
   lastPresent = now;
-  // The estimate follows a slower present at once and a faster one slowly.
+  // The estimate follows a slower present at once and a faster one slowly;
+  // a present due when a Delay begins is made whatever it says, so it never
+  // stops the presents that bring it down again.
   const auto took = Clock::now() - now;
   presentCost = std::max<Clock::duration>(took, presentCost - presentCost / 8);
 }

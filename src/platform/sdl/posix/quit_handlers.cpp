@@ -1,4 +1,4 @@
-// Ctrl+C and SIGTERM.
+// Ctrl+C, SIGTERM and SIGHUP (the terminal gone) end the program as a quit.
 #include "platform/sdl/quit_handlers.h"
 
 #include <csignal>
@@ -9,6 +9,7 @@ namespace {
 
 struct sigaction previousInt {};
 struct sigaction previousTerm {};
+struct sigaction previousHangUp {};
 
 void OnQuitSignal(int) {
   RequestQuit();
@@ -22,9 +23,11 @@ void InstallQuitHandlers() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, &previousInt);
   sigaction(SIGTERM, &action, &previousTerm);
+  sigaction(SIGHUP, &action, &previousHangUp);
 }
 
 void RestoreQuitHandlers() {
   sigaction(SIGINT, &previousInt, nullptr);
   sigaction(SIGTERM, &previousTerm, nullptr);
+  sigaction(SIGHUP, &previousHangUp, nullptr);
 }
