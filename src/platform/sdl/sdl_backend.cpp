@@ -16,8 +16,8 @@
 namespace {
 
 constexpr int fallbackRefreshHz = 60;
-// Events are taken and due frames shown at least this often during a Delay.
-constexpr auto sleepSlice = std::chrono::milliseconds(2);
+// A Delay's sleep ends in a short one of its own.
+constexpr auto lastSleep = std::chrono::milliseconds(1);
 // The longest a wait pass sleeps without an event: how soon it notices a
 // quit signal.
 constexpr auto eventWaitLimit = std::chrono::milliseconds(50);
@@ -144,11 +144,19 @@ void SdlBackend::SleepUntil(std::uint32_t ms) {
     TakeEvents();
     ThrowIfQuit();
     FeedKeys(KeyQueue::Budget::all);
-    PresentIfDue(deadline);
+    const auto retry = PresentIfDue(deadline);
     deadline = laterDeadline;
+    // Awake only to show a frame whose refresh has come, and at the end,
+    // to take the events the next frame reads. The end comes after a short
+    // last sleep: a thread that slept long wakes late more often.
     const auto now = Clock::now();
     if (now >= target) return;
-    std::this_thread::sleep_until(std::min(target, now + sleepSlice));
+    if (retry < target) {
+      std::this_thread::sleep_until(retry);
+    } else {
+      if (target - now > lastSleep) std::this_thread::sleep_until(target - lastSleep);
+      std::this_thread::sleep_until(target);
+    }
   }
 }
 
@@ -156,10 +164,10 @@ void SdlBackend::WaitPass() {
   ThrowIfQuit();
   // What the program drew since the last pass; a picture that must wait for
   // its refresh cuts this pass's sleep short.
-  PresentIfDue(noDeadline);
+  const auto retry = PresentIfDue(noDeadline);
+  const auto now = Clock::now();
   auto limit = std::chrono::duration_cast<Clock::duration>(eventWaitLimit);
-  const auto sinceShown = Clock::now() - lastPresent;
-  if (sinceShown < refreshInterval) limit = std::min(limit, refreshInterval - sinceShown);
+  if (retry - now < limit) limit = retry - now;
   // Key events still queued are taken first, without sleeping: a storm of
   // them costs a pass each, never a sleep each.
   if (keys.Empty()) {

@@ -89,8 +89,9 @@ class SdlBackend : public Backend {
   // sdl_present.cpp
   // Shows what changed, unless a present was made less than a refresh ago
   // or, from what the last ones took, would not be over before the deadline
-  // (Clock::time_point::max(): whatever it takes).
-  void PresentIfDue(Clock::time_point deadline);
+  // (Clock::time_point::max(): whatever it takes). Returns when to try
+  // again: the end of the refresh it waits for, or never.
+  Clock::time_point PresentIfDue(Clock::time_point deadline);
   bool LayOutPicture();  // false while there is no surface to draw on
   void ShowRows(const DirtyRowFlags& rows);
   void ShowFilledRows(const DirtyRowFlags& rows, bool whole);

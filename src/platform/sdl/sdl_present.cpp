@@ -42,16 +42,19 @@ int RowRuns(const Flags& rows, int count, int left, int top, int rowWidth, int r
 
 }  // namespace
 
-void SdlBackend::PresentIfDue(Clock::time_point deadline) {
-  if (window == nullptr || minimised) return;
+SdlBackend::Clock::time_point SdlBackend::PresentIfDue(Clock::time_point deadline) {
+  constexpr auto never = Clock::time_point::max();
+  if (window == nullptr || minimised) return never;
   const auto now = Clock::now();
-  if (now - lastPresent < refreshInterval) return;
-  if (deadline - now < presentCost + presentMargin) return;  // the next Delay shows a later frame
-  if (!LayOutPicture()) return;
+  if (now - lastPresent < refreshInterval) return lastPresent + refreshInterval;
+  if (deadline - now < presentCost + presentMargin)
+    return never;  // the next Delay shows a later frame
+  if (!LayOutPicture()) return never;
   DirtyRowFlags rows{};
   const bool whole = graph.BkColour() != shownBkColour;
   const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
-  if (shown.Empty() && !repaint) return;  // nothing new: a waiting program costs next to nothing
+  if (shown.Empty() && !repaint)
+    return never;  // nothing new: a waiting program costs next to nothing
   if (options.fill) {
     ShowFilledRows(rows, whole);
   } else {
@@ -63,6 +66,7 @@ void SdlBackend::PresentIfDue(Clock::time_point deadline) {
   // stops the presents that bring it down again.
   const auto took = Clock::now() - now;
   presentCost = std::max<Clock::duration>(took, presentCost - presentCost / 8);
+  return never;
 }
 
 bool SdlBackend::LayOutPicture() {
