@@ -33,7 +33,12 @@ std::int16_t CellX(std::int16_t cx, std::size_t count) {
 
 }  // namespace
 
-std::string EnterName() {
+std::string StoredName(std::string_view typed) {
+  if (typed.empty()) return std::string("Mr. Bezmena").substr(0, longestName);
+  return std::string(typed);
+}
+
+std::string EnterName(const std::function<void(std::string_view)>& typedSoFar) {
   const std::int16_t cx = graph.GetMaxX() / 2;
   DrawNameBox(cx);
   std::string name;
@@ -49,15 +54,15 @@ std::string EnterName() {
         name += ch;
         graph.SetColor(15);
         graph.OutTextXY(CellX(cx, name.size()), 100, std::string(1, ch));
+        if (typedSoFar) typedSoFar(name);
       }
     } else if (ch == backspace && !name.empty()) {
       // Two blocks: the last character's cell and the one after it.
       graph.SetColor(9);
       graph.OutTextXY(CellX(cx, name.size()), 100, "\xDB\xDB");
       name.pop_back();
+      if (typedSoFar) typedSoFar(name);
     }
   } while (ch != enter);
-  // Cut to the ten characters a name can hold, so without its final "a".
-  if (name.empty()) name = std::string("Mr. Bezmena").substr(0, longestName);
-  return name;
+  return StoredName(name);
 }

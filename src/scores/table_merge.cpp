@@ -1,6 +1,8 @@
 // The ranking rule, and this copy's new names put into a table stored by another.
 #include "scores/table_merge.h"
 
+#include <algorithm>
+
 #include "platform/backend.h"
 
 TableMerge tableMerge;
@@ -13,6 +15,14 @@ int RankFor(const HighScoreTable& table, int difficulty, std::int16_t score) {
 }
 
 void PlaceEntry(HighScoreTable& table, const NewEntry& placed) {
+  auto& held = table.entries[placed.difficulty];
+  if (placed.replaces) {
+    const auto found = std::find(held.begin() + 1, held.end(), *placed.replaces);
+    if (found != held.end()) {
+      *found = placed.entry;
+      return;
+    }
+  }
   const int rank = RankFor(table, placed.difficulty, placed.entry.Score());
   if (rank > rankCount) return;
   auto& ranks = table.entries[placed.difficulty];
@@ -20,15 +30,34 @@ void PlaceEntry(HighScoreTable& table, const NewEntry& placed) {
   ranks[rank] = placed.entry;
 }
 
-void TakeNewEntry(int difficulty, std::string_view name, std::int16_t score) {
+HighScoreEntry TakeNewEntry(int difficulty, std::string_view name, std::int16_t score) {
   const int rank = RankFor(highScores, difficulty, score);
-  if (rank > rankCount) return;
-  NewEntry taken{difficulty, highScores.entries[difficulty][rank]};
+  if (rank > rankCount) return {};
+  NewEntry taken{difficulty, highScores.entries[difficulty][rank], std::nullopt};
   taken.entry.SetName(name);
   taken.entry.SetScore(score);
   PlaceEntry(highScores, taken);
   tableMerge.newEntries.push_back(taken);
   ActiveBackend().ScoreTaken();
+  return taken.entry;
+}
+
+void RenameNewEntry(int difficulty, const HighScoreEntry& from, const HighScoreEntry& to) {
+  auto& held = highScores.entries[difficulty];
+  const auto found = std::find(held.begin() + 1, held.end(), from);
+  if (found != held.end()) *found = to;
+  // Still waiting to be stored: the entry itself changes. Stored already (or
+  // replaced by another copy's table): the new record replaces the old one.
+  auto& waiting = tableMerge.newEntries;
+  const auto same = [difficulty, &from](const NewEntry& placed) {
+    return placed.difficulty == difficulty && placed.entry == from;
+  };
+  const auto pending = std::find_if(waiting.rbegin(), waiting.rend(), same);
+  if (pending != waiting.rend()) {
+    pending->entry = to;
+  } else {
+    waiting.push_back({difficulty, to, from});
+  }
 }
 
 void FollowStoredTable(const HighScoreTable& stored) {

@@ -13,6 +13,8 @@
 struct NewEntry {
   int difficulty;
   HighScoreEntry entry;
+  // A new name for an entry already stored: the record it takes the place of.
+  std::optional<HighScoreEntry> replaces;
 };
 
 struct TableMerge {
@@ -31,12 +33,18 @@ extern TableMerge tableMerge;
 int RankFor(const HighScoreTable& table, int difficulty, std::int16_t score);
 
 // Puts the entry in at its rank, the lower ranks moved down one and the last
-// falling out; one below all ten changes nothing.
+// falling out; one below all ten changes nothing. One that replaces a record
+// takes its place when the table holds it, and goes in as new when not.
 void PlaceEntry(HighScoreTable& table, const NewEntry& placed);
 
 // A finished game's name and score into highScores, remembered until stored.
-// The record keeps the later name bytes of the one it displaces.
-void TakeNewEntry(int difficulty, std::string_view name, std::int16_t score);
+// The record keeps the later name bytes of the one it displaces. Returns the
+// record as taken (an empty one when below all ten).
+HighScoreEntry TakeNewEntry(int difficulty, std::string_view name, std::int16_t score);
+
+// A taken entry given another record (its name as typed so far), in
+// highScores and in what is remembered until stored.
+void RenameNewEntry(int difficulty, const HighScoreEntry& from, const HighScoreEntry& to);
 
 // A table just read from storage: when it is not the one this copy last read
 // or wrote, highScores becomes it with this copy's new entries put in.
