@@ -4,9 +4,9 @@
 # Installs nothing that is already there.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev
-  libbenchmark-dev libcli11-dev libtomlplusplus-dev xvfb xdotool x11-apps openbox python3
-  clang-format console-setup-linux "$@")
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev googletest libgtest-dev
+  libbenchmark-dev libcli11-dev libtomlplusplus-dev xvfb xdotool x11-apps openbox imagemagick
+  python3 clang-format console-setup-linux "$@")
 
 # A package counts as there when dpkg has it or its command is on PATH (npm
 # comes with some Node.js builds without a package of its own).

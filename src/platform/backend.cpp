@@ -6,7 +6,7 @@
 
 namespace {
 Backend* activeBackend = nullptr;
-std::function<void()> saveNow;
+std::function<int()> saveNow;
 }  // namespace
 
 void UseBackend(Backend& backend) {
@@ -18,12 +18,12 @@ Backend& ActiveBackend() {
   return *activeBackend;
 }
 
-void RegisterSaveNow(std::function<void()> save) {
+void RegisterSaveNow(std::function<int()> save) {
   saveNow = std::move(save);
 }
 
-void SaveNow() {
-  if (saveNow) saveNow();
+int SaveNow() {
+  return saveNow ? saveNow() : 0;
 }
 
 void EndProgram(int status) {

@@ -49,10 +49,11 @@ void UseBackend(Backend& backend);
 Backend& ActiveBackend();
 
 // What must reach storage at once when the program may be stopped without
-// its shutdown, as when a browser tab closes: the shell registers it (an
-// empty function takes it back), a backend calls SaveNow. Says nothing.
-void RegisterSaveNow(std::function<void()> save);
-void SaveNow();
+// its shutdown, as when a browser tab closes or the display goes away: the
+// shell registers it (an empty function takes it back), a backend calls
+// SaveNow. Says nothing; returns 0, or the error number of a failed save.
+void RegisterSaveNow(std::function<int()> save);
+int SaveNow();
 
 // Ends the program with an exit status from anywhere below main, which
 // catches it: graphics failures, file errors, a replay past its script.

@@ -16,7 +16,7 @@ void StartUp() {
   TextColor(7);
   LoadHighScores();
   // From here on a score the name entry takes must survive a sudden end.
-  RegisterSaveNow([] { SaveHighScoresQuietly(); });
+  RegisterSaveNow(SaveHighScoresQuietly);
   graph.InitGraph();  // a failed open ends the program at the first drawing
   graph.SetGraphMode(2);
   graph.SetBkColor(1);

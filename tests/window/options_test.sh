@@ -81,9 +81,6 @@ mkdir -p "$work/shots" "$work/cli"
 )
 
 start_xvfb 1366x768x24
-openbox >"$work/openbox.log" 2>&1 &
-helper_pids+=($!)
-sleep 1
 
 # The printed config read back gives no warning; --data-dir keeps the scores
 # in a fresh directory.

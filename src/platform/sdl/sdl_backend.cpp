@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/graphics.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/window_rules.h"
 #include "platform/standard_output.h"
@@ -86,6 +87,7 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   heldInputs.Clear();
   OpenControllers();
   SDL_StartTextInput();
+  WatchForLostDisplay();
   return true;
 }
 

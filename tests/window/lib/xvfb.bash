@@ -1,5 +1,6 @@
-# Shared by the window scripts: a private Xvfb, vexa started in a fresh
-# directory with its window found, and the checks of a normal way out.
+# Shared by the window scripts: a private Xvfb with the openbox window
+# manager, vexa started in a fresh directory with its window found, and the
+# checks of a normal way out.
 # Source it after `set -euo pipefail` with vexa's path in $vexa; it makes the
 # scratch directory $work and removes it, Xvfb and vexa on any exit.
 
@@ -49,6 +50,13 @@ start_xvfb() {
   done
   [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helper_pids+=($!)
+  for _ in $(seq 100); do
+    python3 "$(dirname "${BASH_SOURCE[0]}")/x11.py" wm-ready && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # Starts vexa in a fresh directory $work/$1, with any further arguments as

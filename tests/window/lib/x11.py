@@ -1,0 +1,54 @@
+# Small X requests for the window scripts, through Xlib itself.
+# Usage: x11.py wm-ready   (status 0 once a window manager runs)
+#        x11.py close WINDOW   (asks the window to close, as a close button does)
+import ctypes
+import sys
+
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def main():
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("cannot open display")
+    if sys.argv[1] == "wm-ready":
+        # The manager names this atom once it has taken the screen.
+        ready = x11.XInternAtom(display, b"_NET_SUPPORTING_WM_CHECK", 1) != 0
+        x11.XCloseDisplay(display)
+        sys.exit(0 if ready else 1)
+    if sys.argv[1] == "close":
+        window = int(sys.argv[2])
+        event = Event()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+        x11.XCloseDisplay(display)
+        return
+    sys.exit(f"unknown command {sys.argv[1]}")
+
+
+if __name__ == "__main__":
+    main()
