@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vexa in a real window under Xvfb: the blue screen shows, and closing the
-# window, SIGTERM and Ctrl+C all leave the normal way with the scores saved.
+# window, SIGTERM, Ctrl+C and SIGHUP all leave the normal way with the scores
+# saved.
 # Usage: bash window_test.sh path/to/vexa [path/to/vexa-replay]
 set -euo pipefail
 
@@ -32,5 +33,9 @@ expect_normal_exit "SIGTERM in the menu"
 start_vexa interrupted
 kill -INT "$vexa_pid"
 expect_normal_exit "SIGINT in the menu"
+
+start_vexa hung-up
+kill -HUP "$vexa_pid"
+expect_normal_exit "SIGHUP in the menu"
 
 echo "window test passed"

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The window destroyed by another program (xdotool windowclose) keeps the
+# scores: once during the name entry, reached with Alt still held on Enter
+# in the pause box, and once after a name was entered. Each time vexa says
+# so on one line, ends with status 1, and leaves vexa.dat with the name and
+# no temporary file.
+# Usage: bash lost_window_test.sh path/to/vexa [path/to/vexa-replay]
+set -euo pipefail
+
+vexa=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+source "$here/lib/xvfb.bash"
+source "$here/lib/play.bash"
+start_watchdog 100
+
+# From the menu to the name entry of a game quit from the pause box, with
+# MODIFIER (if any) held on the Enter that ends the game.
+reach_name_entry() {
+  xdotool mousemove --window "$window" 100 100
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+  press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
+  press_until Escape "the pause box" 5555FF 1000 219 0 419 30
+  [[ -n "${1:-}" ]] && xdotool keydown "$1"
+  press_until Return "the name dialog" 5555FF 5000 169 70 469 130
+  [[ -n "${1:-}" ]] && xdotool keyup "$1"
+  return 0
+}
+
+# Destroys the window and checks what vexa left: status 1, its one line,
+# NORMALNA's rank 1 holding NAME, and nothing else in its directory.
+destroy_window_and_expect() {
+  local name=$1 status=0
+  xdotool windowclose "$window"
+  for _ in $(seq 100); do
+    kill -0 "$vexa_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$vexa_pid" 2>/dev/null && fail "$name: vexa still running"
+  wait "$vexa_pid" || status=$?
+  vexa_pid=""
+  ((status == 1)) || fail "$name: exit status $status"
+  [[ "$(cat "$run/stderr")" == "vexa: the window was lost ("*"); the scores are saved" ]] ||
+    fail "$name: standard error: $(cat "$run/stderr")"
+  [[ "$(ls "$run")" == $'stderr\nstdout\nvexa.dat' ]] || fail "$name: left $(ls "$run")"
+  python3 - "$run/vexa.dat" "$name" <<'PY' || fail "$name: not in vexa.dat"
+import sys
+data = open(sys.argv[1], "rb").read()
+name = sys.argv[2].encode()
+assert len(data) == 390, len(data)
+record = data[13 * 10:13 * 11]  # NORMALNA, rank 1
+assert record[0] == len(name) and record[1:1 + len(name)] == name, record
+assert record[11:13] == b"\0\0", record
+PY
+  echo "$name: kept"
+}
+
+mkdir -p "$work/shots"
+start_xvfb
+
+start_vexa during
+reach_name_entry alt
+xdotool type --delay 150 Ab
+sleep 0.5
+destroy_window_and_expect Ab
+
+start_vexa after
+reach_name_entry
+xdotool type --delay 150 Zed
+sleep 0.3
+press Return
+sleep 1
+destroy_window_and_expect Zed
+
+echo "lost window test passed"
