@@ -21,9 +21,10 @@ class Backend {
   // The sleep of one Delay: until the given time, taking key events and
   // showing the frame on the way.
   virtual void SleepUntil(std::uint32_t ms) = 0;
-  // One pass of a loop that waits for keys: takes the key events due (in a
-  // real window at most one, so fast typing loses nothing), shows the
-  // frame, and lets a little time pass (a millisecond of the virtual clock).
+  // One pass of a loop that waits for keys: shows the frame, sleeps until a
+  // key event comes or a little time has passed (a millisecond of the
+  // virtual clock), and gives the hook at most one key event, so a program
+  // reading the buffer between passes loses no typed character.
   virtual void WaitPass() = 0;
 
   // Whether console text may carry colour escapes.
