@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/keyboard.h"
 #include "score_file_fixture.h"
+#include "scores/highscore_file.h"
 #include "scores/highscores.h"
-#include "scores/quiet_save.h"
 #include "scores/ranking.h"
 #include "typing.h"
 

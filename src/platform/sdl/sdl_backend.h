@@ -122,7 +122,7 @@ class SdlBackend : public Backend {
   Clock::duration refreshInterval{};
   Clock::time_point lastPresent{};
   Clock::duration presentCost{};  // how long a present may take, from the last ones
-  int shownBkColour = -1;          // -1: the surface holds no picture yet
+  int shownBkColour = -1;         // -1: the surface holds no picture yet
   bool repaint = true;            // the window needs the picture again
   bool minimised = false;
   KeyQueue keys;

@@ -47,14 +47,14 @@ SdlBackend::Clock::time_point SdlBackend::PresentIfDue(Clock::time_point deadlin
   if (window == nullptr || minimised) return never;
   const auto now = Clock::now();
   if (now - lastPresent < refreshInterval) return lastPresent + refreshInterval;
-  if (deadline - now < presentCost + presentMargin)
-    return never;  // the next Delay shows a later frame
+  // One that would not end in time is left: the next Delay shows a later frame.
+  if (deadline - now < presentCost + presentMargin) return never;
   if (!LayOutPicture()) return never;
   DirtyRowFlags rows{};
   const bool whole = graph.BkColour() != shownBkColour;
   const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
-  if (shown.Empty() && !repaint)
-    return never;  // nothing new: a waiting program costs next to nothing
+  // Nothing new: a waiting program costs next to nothing.
+  if (shown.Empty() && !repaint) return never;
   if (options.fill) {
     ShowFilledRows(rows, whole);
   } else {
