@@ -62,7 +62,9 @@ measure() {  # measure LABEL: CPU share over the next $seconds seconds
 
 key Return  # NOVA GAMESA
 sleep 1
+xdotool keydown Up  # the diver stays at the surface: no box stops the game
 measure "game at the default speed"
+xdotool keyup Up
 key Escape  # the pause box
 sleep 1
 measure "waiting in the pause box"
