@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window destroyed by another program (xdotool windowclose) keeps the
 # scores: once during the name entry, reached with Alt still held on Enter
-# in the pause box, and once after a name was entered. Each time vexa says
-# so on one line, ends with status 1, and leaves vexa.dat with the name and
-# no temporary file.
+# in the pause box, and once after a name was entered; and so does the X
+# server going away during the name entry. Each time vexa says so on one
+# line, ends with status 1, and leaves vexa.dat with the name and no
+# temporary file.
 # Usage: bash lost_window_test.sh path/to/vexa [path/to/vexa-replay]
 set -euo pipefail
 
@@ -26,11 +27,11 @@ reach_name_entry() {
   return 0
 }
 
-# Destroys the window and checks what vexa left: status 1, its one line,
-# NORMALNA's rank 1 holding NAME, and nothing else in its directory.
-destroy_window_and_expect() {
-  local name=$1 status=0
-  xdotool windowclose "$window"
+# Waits for vexa to end after its window or display was taken away, and
+# checks what it left: status 1, its one line saying WHAT, NORMALNA's rank 1
+# holding NAME, and nothing else in its directory.
+expect_lost() {
+  local name=$1 what=$2 status=0 said
   for _ in $(seq 100); do
     kill -0 "$vexa_pid" 2>/dev/null || break
     sleep 0.1
@@ -39,8 +40,9 @@ destroy_window_and_expect() {
   wait "$vexa_pid" || status=$?
   vexa_pid=""
   ((status == 1)) || fail "$name: exit status $status"
-  [[ "$(cat "$run/stderr")" == "vexa: the window was lost ("*"); the scores are saved" ]] ||
-    fail "$name: standard error: $(cat "$run/stderr")"
+  said="vexa: $what; the scores are saved"  # a pattern: WHAT may hold a *
+  # shellcheck disable=SC2053
+  [[ "$(cat "$run/stderr")" == $said ]] || fail "$name: standard error: $(cat "$run/stderr")"
   [[ "$(ls "$run")" == $'stderr\nstdout\nvexa.dat' ]] || fail "$name: left $(ls "$run")"
   python3 - "$run/vexa.dat" "$name" <<'PY' || fail "$name: not in vexa.dat"
 import sys
@@ -61,7 +63,8 @@ start_vexa during
 reach_name_entry alt
 xdotool type --delay 150 Ab
 sleep 0.5
-destroy_window_and_expect Ab
+xdotool windowclose "$window"
+expect_lost Ab "the window was lost (X error: *)"
 
 start_vexa after
 reach_name_entry
@@ -69,6 +72,14 @@ xdotool type --delay 150 Zed
 sleep 0.3
 press Return
 sleep 1
-destroy_window_and_expect Zed
+xdotool windowclose "$window"
+expect_lost Zed "the window was lost (X error: *)"
+
+start_vexa server-gone
+reach_name_entry
+xdotool type --delay 150 Cy
+sleep 0.5
+kill "$xvfb_pid"
+expect_lost Cy "the connection to the display was lost"
 
 echo "lost window test passed"
