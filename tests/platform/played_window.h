@@ -28,6 +28,7 @@
 #include "shell/program.h"
 #include "support/fresh_program.h"
 #include "support/host.h"
+#include "test_keyboard.h"
 
 struct PlayStep {
   std::string what;             // the moment waited for, for the failure message
@@ -37,7 +38,7 @@ struct PlayStep {
 
 class PlayedWindow : public SdlBackend {
  public:
-  using SdlBackend::SdlBackend;
+  explicit PlayedWindow(WindowOptions chosen) : SdlBackend(std::move(chosen), TestKeyboard::Read) {}
 
   // Runs the program until the steps are done (then closes it) or one waits
   // longer than the limit; returns the step not reached, or "".
@@ -89,6 +90,7 @@ class PlayedWindowTest : public ::testing::Test {
     FreshProgram();
     graph = GraphicsDevice{};  // start-up opens it
     ResetKeyboard();
+    TestKeyboard::held = {};
     SetEnvironment("SDL_VIDEODRIVER", "dummy");
     // The dummy driver gives no window the keyboard, and without it SDL
     // holds back every controller press.
@@ -114,14 +116,10 @@ class PlayedWindowTest : public ::testing::Test {
   }
 
   static void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
+    TestKeyboard::Push(type, scancode, mod);
   }
   static void PushFocusLoss() {
+    TestKeyboard::held = {};  // SDL lets go of every key as the focus goes
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;

@@ -104,16 +104,12 @@ TEST_F(SdlControllerTest, AKeyStaysHeldWhileAnyOfItsInputsHoldsIt) {
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
   SleepNow();
   EXPECT_TRUE(KeyHeld(keyLeft));  // the D-pad still holds it
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.scancode = SDL_SCANCODE_LEFT;
-  SDL_PushEvent(&key);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
   SleepNow();
   pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
   SleepNow();
   EXPECT_TRUE(KeyHeld(keyLeft));  // and now the keyboard
-  key.type = SDL_KEYUP;
-  SDL_PushEvent(&key);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_LEFT);
   SleepNow();
   EXPECT_FALSE(KeyHeld(keyLeft));
 }
@@ -151,10 +147,7 @@ TEST_F(SdlControllerTest, RemovedWithoutReleasesItLetsGoOfEveryKeyItHeld) {
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
   pad.Button(SDL_CONTROLLER_BUTTON_B, true);
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0.9);
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.scancode = SDL_SCANCODE_LCTRL;
-  SDL_PushEvent(&key);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LCTRL);
   SleepNow();
   for (const std::uint16_t held : {keyLeft, keySpace, keyAlt, keyDown, keyCtrl}) {
     ASSERT_TRUE(KeyHeld(held));

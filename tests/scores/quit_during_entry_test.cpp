@@ -144,6 +144,27 @@ TEST_F(QuitDuringEntryTest, ASaveWhileTheNameIsTypedHasItAndTheEndHasItOnce) {
   EXPECT_EQ(ReadFile("vexa.dat"), Expected("ab"));
 }
 
+TEST_F(QuitDuringEntryTest, ANameFinishedAfterAnotherCopyStoredReplacesItsStoredRecord) {
+  // The page saves while "a" is typed; another copy then stores its table
+  // with a better score in front; the name finished here must take the place
+  // of the "a" record in that table, not go in a second time.
+  backend.atMs = 215;
+  backend.hook = [this] {
+    ASSERT_EQ(SaveHighScoresQuietly(), 0);
+    Bytes file = ReadFile("vexa.dat");
+    const Bytes best = Record(5, "other", 9);
+    file.insert(file.begin() + 13 * 10, best.begin(), best.end());
+    file.erase(file.begin() + 13 * 20, file.begin() + 13 * 21);
+    WriteFile("vexa.dat", file);
+  };
+  RecordFinalScore(0);
+  testing::internal::CaptureStdout();
+  SaveHighScores();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")),
+            "other 9\nn1 5\nn2 4\nn3 3\nn4 2\nn5 1\nab 0\nn6 0\nn7 0\nn8 0\n");
+}
+
 TEST_F(QuitDuringEntryTest, TheQuietSaveInTheEntryHasTheNameSoFar) {
   backend.atMs = 215;
   backend.hook = [] {

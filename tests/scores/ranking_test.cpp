@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "platform/graphics.h"
@@ -101,14 +103,25 @@ TEST(RankingTest, EnteredNameKeepsTheRecordsLaterBytes) {
 
 // A save, or another copy's table, may come at any wait of the name entry:
 // the table is whole until the name is given, then stored once.
-TEST(RankingTest, TableChangesOnlyOnceTheNameIsGiven) {
+TEST(RankingTest, TheScoreIsInFromTheStartAndItsNameFollowsTheTyping) {
+  // At every wait of the end of the game the table holds the score once, at
+  // its rank, the lower ranks moved down once, with the name typed so far.
   struct Watching : HeadlessBackend {
-    HighScoreTable before;
-    int changedWaits = 0;
+    std::vector<std::string> namesSeen;
+    int wrongWaits = 0;
     int scoresTaken = 0;
     void WaitPass() override {
       HeadlessBackend::WaitPass();
-      if (!(highScores == before) && scoresTaken == 0) ++changedWaits;
+      const auto& ranks = highScores.entries[2];
+      for (int rank = 1; rank <= rankCount; ++rank) {
+        const int from = rank < 4 ? rank : rank - 1;
+        const bool right = rank == 4 ? ranks[rank].Score() == 650
+                                     : ranks[rank].Name() == "r" + std::to_string(from) &&
+                                           ranks[rank].Score() == stepped[from - 1];
+        if (!right) ++wrongWaits;
+      }
+      const std::string name(ranks[4].Name());
+      if (namesSeen.empty() || namesSeen.back() != name) namesSeen.push_back(name);
     }
     void ScoreTaken() override { ++scoresTaken; }
   };
@@ -117,11 +130,14 @@ TEST(RankingTest, TableChangesOnlyOnceTheNameIsGiven) {
   UseBackend(backend);
   GuardAgainstHanging(backend);
   FillRanks(2, stepped);
-  backend.before = highScores;
-  backend.Schedule(Typing(100, Strokes("NEW") + std::vector<Stroke>{enterStroke}));
+  HoldKey(keyEnter);
+  std::vector<ScriptEvent> events = Typing(100, Strokes("NEW") + std::vector<Stroke>{enterStroke});
+  events.insert(events.begin(), {50, ScriptEvent::Kind::key, keyEnter | 0x80, "", ""});
+  backend.Schedule(events);
   RecordFinalScore(650);
-  EXPECT_EQ(backend.changedWaits, 0);
-  EXPECT_EQ(backend.scoresTaken, 1);
+  EXPECT_EQ(backend.wrongWaits, 0);
+  EXPECT_EQ(backend.namesSeen, (std::vector<std::string>{"Mr. Bezmen", "N", "NE", "NEW"}));
+  EXPECT_EQ(backend.scoresTaken, 2);  // when taken, and when its name is in
   ExpectRanks(2, {"Entered", stepped, 650, 4});
 }
 
