@@ -16,8 +16,10 @@ start_watchdog 100
 picture() { python3 "$here/lib/window_picture.py" "$@"; }
 dump() { xwd -id "$window" -silent >"$work/$1.xwd" || fail "xwd could not read the window"; }
 
-# The window, read before and after an F12: when its panel did not change in
-# between, the screenshot taken between the two must show the same panel.
+# The window, read before and after an F12: the screenshot taken between
+# the two must show the panel of one of them. The diver bobbing at the
+# surface can flick KYSLIK between two values faster than that, so a few
+# tries are allowed.
 check_live() {
   local after=$1 png="$run/vexa-0001.png" status
   sleep 0.3  # a frame or two to settle, as a player would glance at it
@@ -38,9 +40,8 @@ check_live() {
     picture panel "$work/before.xwd" "$png" "$work/after.xwd" || status=$?
     rm -f "$png"
     ((status == 0)) && { echo "$after: live"; return 0; }
-    ((status == 2)) || fail "$after: the window's panel is not the game's"
   done
-  fail "$after: the panel never held still"
+  fail "$after: the window's panel never matched the game's"
 }
 
 mkdir -p "$work/shots"

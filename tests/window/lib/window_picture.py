@@ -3,9 +3,8 @@
 # letterbox, and compares it with vexa's own F12 screenshots.
 # Usage: window_picture.py blue XWD
 #        | changed XWD XWD          (status 0 when the water differs)
-#        | panel XWD PNG XWD        (status 0: the PNG's panel is one of the
-#                                    dumps', 1: it is neither of two equal
-#                                    ones, 2: neither of two that differ)
+#        | panel XWD PNG XWD        (status 0 when the PNG's panel is one
+#                                    of the two dumps')
 #        | same XWD PNG             (status 0 when every pixel matches)
 import struct
 import sys
@@ -76,7 +75,7 @@ def main():
             sys.exit(0)
         wrong = [(x, y) for y in PANEL_ROWS for x in range(WIDTH) if panels[0][y][x] != shot[y][x]]
         print(f"{len(wrong)} panel pixels differ from the screenshot, first at {wrong[:3]}")
-        sys.exit(1 if panels[0] == panels[1] else 2)
+        sys.exit(1)
     if command == "same":
         picture = WindowPicture(sys.argv[2])
         shot = screen.read_png(sys.argv[3], HEIGHT - 1)
