@@ -46,7 +46,10 @@ check_live() {
 
 mkdir -p "$work/shots"
 start_xvfb
-start_vexa picture
+# A resize or fullscreen switch that moves the keyboard focus must not open
+# the pause box: this test is about the picture.
+printf '[window]\npause_on_focus_loss = false\n' >"$work/vexa.toml"
+start_vexa picture --config "$work/vexa.toml"
 xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 

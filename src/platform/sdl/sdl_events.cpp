@@ -176,6 +176,7 @@ void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
       repaint = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      minimised = false;  // whatever hid it, the window is seen again
       repaint = true;
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
