@@ -21,11 +21,17 @@ using Scores = std::array<std::int16_t, 10>;
 
 constexpr Scores stepped{900, 800, 700, 600, 500, 400, 300, 200, 100, 50};
 
+// The name of the entry first put at rank: "r1".."r10".
+std::string RankName(int rank) {
+  std::string name = "r";  // not "r" + string: GCC 12 at -O3 falsely reports an overlapping copy
+  return name += std::to_string(rank);
+}
+
 // Ranks 1..10 of the difficulty named "r1".."r10" with the given scores.
 void FillRanks(int difficulty, const Scores& scores) {
   for (int rank = 1; rank <= 10; ++rank) {
     HighScoreEntry& entry = highScores.entries[difficulty][rank];
-    entry.SetName("r" + std::to_string(rank));
+    entry.SetName(RankName(rank));
     entry.SetScore(scores[rank - 1]);
   }
 }
@@ -47,7 +53,7 @@ void ExpectRanks(int difficulty, const RankCase& c) {
       EXPECT_EQ(entry.Name(), "NEW") << rank;
       EXPECT_EQ(entry.Score(), c.finalScore) << rank;
     } else {
-      EXPECT_EQ(entry.Name(), "r" + std::to_string(from)) << rank;
+      EXPECT_EQ(entry.Name(), RankName(from)) << rank;
       EXPECT_EQ(entry.Score(), c.before[from - 1]) << rank;
     }
   }

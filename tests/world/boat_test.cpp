@@ -35,7 +35,7 @@ TEST(BoatTest, DriftsFromTheMiddleToTheRightEdgeAndBack) {
   FreshProgram();
   Boat& boat = world.boat;
   boat.Init(0, 319, 99, 0.5, 0);
-  const auto frame = [&boat] {
+  const auto frame = [&] {
     boat.Move();
     boat.Bounce();
   };

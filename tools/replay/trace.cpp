@@ -127,7 +127,10 @@ std::string FormatReal(double value) {
   std::string out = std::signbit(value) ? "-" : "";
   if (exponent < -4 || exponent >= 16) {
     out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) {
+      out += '.';  // not "." + string: GCC 12 at -O3 falsely reports it as an overlapping copy
+      out += digits.substr(1);
+    }
     out += exponent < 0 ? "e-" : "e+";
     const int magnitude = std::abs(exponent);
     if (magnitude < 10) out += '0';
