@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, and
-# any further packages named as arguments, through sudo when not root.
+# Installs the Debian packages the build, the game, the tests and the package
+# need, and any further packages named as arguments, through sudo when not root.
 # Installs nothing that is already there.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev googletest libgtest-dev
   libbenchmark-dev libcli11-dev libtomlplusplus-dev xvfb xdotool x11-apps openbox imagemagick
-  python3 clang-format console-setup-linux "$@")
+  python3 clang-format console-setup-linux
+  clang dpkg-dev xz-utils lintian desktop-file-utils appstream man-db "$@")
 
 # A package counts as there when dpkg has it or its command is on PATH (npm
 # comes with some Node.js builds without a package of its own).
