@@ -1,6 +1,7 @@
 // The README's picture is what its script shows today.
 #include <gtest/gtest.h>
 
+#include "support/png_reader.h"
 #include "support/replay_run.h"
 
 TEST(Screenshot, CheckedInPictureIsWhatItsScriptShows) {

@@ -1,7 +1,7 @@
 // The figures of the icon, placed on the game's own screen around its surface.
 #include "tools/icongen/icon_picture.h"
 
-#include "frontend/settings.h"
+#include "core/settings.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/palette.h"
@@ -59,7 +59,7 @@ IconPicture DrawIconPicture() {
   IconPicture picture{};
   for (int y = 0; y < iconSide; ++y) {
     for (int x = 0; x < iconSide; ++x) {
-      picture[y * iconSide + x] = ShownColour(graph.Pixel(left + x, top + y), graph.BkColor());
+      picture[y * iconSide + x] = ShownColour(graph.Pixel(left + x, top + y), graph.BkColour());
     }
   }
   graph.CloseGraph();
