@@ -6,6 +6,7 @@
 
 #include "options/config_file.h"
 #include "options/config_text.h"
+#include "options/xdg_directories.h"
 
 namespace {
 
@@ -68,10 +69,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
   app.add_option("--config", given.config, "Read this config file instead of the usual one")
       ->type_name("FILE")
       ->check(Quiet(CLI::ExistingFile));
-  app.add_option("--data-dir", result.options.dataDir,
-                 "Keep the high scores in DIR/vexa.dat instead of ./vexa.dat")
-      ->type_name("DIR")
-      ->check(Quiet(CLI::ExistingDirectory));
+  auto* dataDir = app.add_option("--data-dir", result.options.dataDir,
+                                 "Keep the high scores in DIR/vexa.dat instead of ./vexa.dat")
+                      ->type_name("DIR")
+                      ->check(Quiet(CLI::ExistingDirectory));
+  app.add_flag("--user-data", result.options.userData,
+               "Keep the high scores in $XDG_DATA_HOME/vexa (else ~/.local/share/vexa), made "
+               "when missing, as the menu entry does")
+      ->excludes(dataDir);
   app.add_flag("--print-config", given.printConfig,
                "Print the config file with every default and exit");
   try {
@@ -93,6 +98,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
     out << DefaultConfigText();
     result.exitStatus = 0;
     return result;
+  }
+  if (result.options.userData) {
+    result.options.dataDir = UserDataDirectory();
+    if (result.options.dataDir.empty()) {
+      err << "vexa: --user-data: neither XDG_DATA_HOME nor HOME names a directory\n" << app.help();
+      result.exitStatus = badUsage;
+      return result;
+    }
   }
   const bool named = !given.config.empty();
   ReadConfigFile(named ? given.config : DefaultConfigPath(), named, names, result.options.window,

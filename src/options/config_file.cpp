@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "options/xdg_directories.h"
+
 namespace {
 
 constexpr double smallestDeadZone = 0.05;
@@ -170,10 +172,9 @@ void ConfigReader::ReadController(const toml::table& controller, WindowOptions& 
     if (const auto file = value->value_exact<std::string>()) {
       // A relative name is found beside the config file.
       const std::filesystem::path named(*file);
-      options.mappingFile =
-          file->empty() || named.is_absolute()
-              ? *file
-              : (std::filesystem::path(path).parent_path() / named).generic_string();
+      options.mappingFile = file->empty() || named.is_absolute()
+                                ? *file
+                                : (std::filesystem::path(path).parent_path() / named).string();
     } else {
       Warn(value->source(), "controller.mapping_file", "expected a file name");
     }
@@ -248,12 +249,8 @@ void ConfigReader::ReadBindings(const toml::table& section, std::string_view sec
 }  // namespace
 
 std::string DefaultConfigPath(const char* xdgConfigHome, const char* home) {
-  // A relative XDG_CONFIG_HOME is not to be used.
-  if (xdgConfigHome != nullptr && std::filesystem::path(xdgConfigHome).has_root_directory()) {
-    return std::string(xdgConfigHome) + "/vexa/vexa.toml";
-  }
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config/vexa/vexa.toml";
-  return {};
+  const std::string base = XdgDirectory(xdgConfigHome, home, ".config");
+  return base.empty() ? base : base + "/vexa/vexa.toml";
 }
 
 void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,

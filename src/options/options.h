@@ -7,7 +7,8 @@
 
 struct Options {
   WindowOptions window;
-  std::string dataDir;  // --data-dir; empty: the current directory
+  std::string dataDir;    // --data-dir or --user-data's; empty: the current directory
+  bool userData = false;  // --user-data: dataDir is made when missing
 };
 
 // The directory whose vexa.dat the program keeps its scores in; empty for

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "options/command_line.h"
+#include "options/xdg_directories.h"
 #include "platform/sdl/input_map.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/standard_output.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
   const CommandLine commandLine =
       ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
+  if (commandLine.options.userData) {
+    // As a file failure would: the error number is the exit status.
+    const int failure = MakePrivateDirectories(commandLine.options.dataDir, std::cerr);
+    if (failure != 0) return failure;
+  }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
   SdlBackend backend(commandLine.options.window);
   UseBackend(backend);

@@ -1,7 +1,7 @@
 // The command line: help, version and the printed config end at once;
 // every bad option or value ends with one line naming it, the usage and
-// status 2; the options win over the config file; --data-dir keeps the
-// scores elsewhere.
+// status 2; the options win over the config file; --data-dir and
+// --user-data keep the scores elsewhere.
 #include "options/command_line.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndEnds) {
   EXPECT_EQ(line.exitStatus, 0);
   for (const char* option :
        {"Usage: vexa", "--help", "--version", "--fullscreen", "--window", "--scale N|fill",
-        "--config FILE", "--data-dir DIR", "--print-config"}) {
+        "--config FILE", "--data-dir DIR", "--user-data", "--print-config"}) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err.str(), "");
@@ -95,6 +95,7 @@ TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
       {{"--config"}, "--config"},
       {{"--data-dir", "/nonexistent"}, "--data-dir"},
       {{"--fullscreen", "--window"}, "--fullscreen excludes --window"},
+      {{"--data-dir", "/tmp", "--user-data"}, "--data-dir excludes --user-data"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -169,6 +170,31 @@ TEST_F(CommandLineTest, DataDirKeepsTheScoresInAFreshDirectory) {
   for (const auto& entry : fs::directory_iterator(fresh)) {
     EXPECT_EQ(entry.path().filename(), "vexa.dat");  // no temporary file left
   }
+}
+
+TEST_F(CommandLineTest, UserDataNamesThePlayersDataDirectoryAndMakesNothing) {
+  const fs::path data = scratch / "data";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  const CommandLine line = Run({"--user-data"});
+  unsetenv("XDG_DATA_HOME");
+  ASSERT_FALSE(line.exitStatus);
+  EXPECT_TRUE(line.options.userData);
+  EXPECT_EQ(ScoreDirectory(line.options), (data / "vexa").string());
+  EXPECT_FALSE(fs::exists(data));  // made by the program when it starts, not here
+  EXPECT_EQ(out.str() + err.str(), "");
+}
+
+TEST_F(CommandLineTest, UserDataWithoutAnyPlaceIsABadOption) {
+  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  unsetenv("HOME");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  const CommandLine line = Run({"--user-data"});
+  unsetenv("XDG_DATA_HOME");
+  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(line.exitStatus, 2);
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            "vexa: --user-data: neither XDG_DATA_HOME nor HOME names a directory");
+  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace
