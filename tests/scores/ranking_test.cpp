@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "rank_names.h"
 #include "scores/highscores.h"
 #include "support/fresh_program.h"
 #include "support/keys.h"
@@ -20,12 +21,6 @@ namespace {
 using Scores = std::array<std::int16_t, 10>;
 
 constexpr Scores stepped{900, 800, 700, 600, 500, 400, 300, 200, 100, 50};
-
-// The name of the entry first put at rank: "r1".."r10".
-std::string RankName(int rank) {
-  std::string name = "r";  // not "r" + string: GCC 12 at -O3 falsely reports an overlapping copy
-  return name += std::to_string(rank);
-}
 
 // Ranks 1..10 of the difficulty named "r1".."r10" with the given scores.
 void FillRanks(int difficulty, const Scores& scores) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rank_names.h"
 #include "support/fresh_program.h"
 
 namespace {
@@ -19,7 +20,7 @@ HighScoreTable Stepped() {
   const std::int16_t scores[] = {900, 800, 700, 600, 500, 400, 300, 200, 100, 50};
   for (int rank = 1; rank <= rankCount; ++rank) {
     HighScoreEntry& entry = table.entries[2][rank];
-    entry.SetName("r" + std::to_string(rank));
+    entry.SetName(RankName(rank));
     entry.SetScore(scores[rank - 1]);
   }
   return table;

@@ -139,7 +139,7 @@ TEST(FileKindsRun, UnreadableFileIsReportedNotReplaced) {
                          WriteWholeFile(path, "\x07scores!" + DefaultTable().substr(8));
                          ::chmod(path.c_str(), 0200);
                          if (!root) return;
-                         ::chown(path.c_str(), plainUser, plainUser);
+                         EXPECT_EQ(::chown(path.c_str(), plainUser, plainUser), 0) << errno;
                          ::chmod(std::filesystem::path(path).parent_path().c_str(), 0777);
                        },
                        EACCES, "Runtime error 13 at LoadHighScores.\n"};
