@@ -47,15 +47,23 @@ TEST(IconPicture, ShowsEveryFigureOnTheWater) {
   EXPECT_EQ(fullRows, 1);
 }
 
+// The icon of a side as written and read back; empty when either failed.
+RgbImage WrittenIcon(const IconPicture& picture, int side) {
+  const std::string path = TempPath(std::to_string(side) + ".png");
+  RgbImage image;
+  const bool written = WriteIconPng(picture, side, path) && ReadPng(path, image);
+  std::filesystem::remove(path);
+  EXPECT_TRUE(written) << side;
+  EXPECT_EQ(image.width, written ? side : 0);
+  EXPECT_EQ(image.height, written ? side : 0);
+  return image;
+}
+
 TEST(IconFiles, LargeSidesRepeatEachPixel) {
   const IconPicture picture = DrawIconPicture();
   for (const int side : {64, 128, 256}) {
-    const std::string path = TempPath(std::to_string(side) + ".png");
-    ASSERT_TRUE(WriteIconPng(picture, side, path)) << side;
-    RgbImage image;
-    ASSERT_TRUE(ReadPng(path, image)) << side;
+    const RgbImage image = WrittenIcon(picture, side);
     ASSERT_EQ(image.width, side);
-    ASSERT_EQ(image.height, side);
     const int factor = side / iconSide;
     int wrong = 0;
     for (int y = 0; y < side; ++y) {
@@ -64,7 +72,6 @@ TEST(IconFiles, LargeSidesRepeatEachPixel) {
       }
     }
     EXPECT_EQ(wrong, 0) << side;
-    std::filesystem::remove(path);
   }
 }
 
@@ -73,19 +80,14 @@ TEST(IconFiles, LargeSidesRepeatEachPixel) {
 TEST(IconFiles, SmallSidesShowTheDiverAndItsPearlUnblended) {
   const IconPicture picture = DrawIconPicture();
   for (const int side : {16, 22, 24, 32, 48}) {
-    const std::string path = TempPath(std::to_string(side) + ".png");
-    ASSERT_TRUE(WriteIconPng(picture, side, path)) << side;
-    RgbImage image;
-    ASSERT_TRUE(ReadPng(path, image)) << side;
+    const RgbImage image = WrittenIcon(picture, side);
     ASSERT_EQ(image.width, side);
-    ASSERT_EQ(image.height, side);
     EXPECT_GE(Count(image.rgb, diverYellow), 20) << side;
     EXPECT_GE(Count(image.rgb, pearlGreen), 12) << side;
     for (const std::uint32_t rgb : image.rgb) {
       ASSERT_TRUE(std::find(picture.begin(), picture.end(), rgb) != picture.end())
           << side << ": " << std::hex << rgb;
     }
-    std::filesystem::remove(path);
   }
 }
 

@@ -52,12 +52,7 @@ sleep 1
 xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
-press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
-press_until Escape "the pause box" 5555FF 1000 219 0 419 30
-press_until Return "the name dialog" 5555FF 5000 169 70 469 130
-xdotool type --delay 150 Perla
-sleep 0.5
-press Return
+play_and_enter_name Perla
 select_item 7
 press Return
 
