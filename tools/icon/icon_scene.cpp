@@ -1,6 +1,8 @@
+// The icon's scene, placed on the game's screen around its surface.
 #include "tools/icon/icon_scene.h"
 
 #include "platform/graphics.h"
+#include "platform/palette.h"
 #include "world/bodies.h"
 
 void DrawIconScene() {
@@ -35,4 +37,15 @@ void DrawIconScene() {
   fish.visible = true;
   fish.colour = 4;
   fish.Draw(fish.colour);
+}
+
+IconPicture IconPixels() {
+  IconPicture picture{};
+  for (int y = 0; y < iconSide; ++y) {
+    for (int x = 0; x < iconSide; ++x) {
+      picture[y * iconSide + x] =
+          ShownColour(graph.Pixel(iconSquare.left + x, iconSquare.top + y), graph.BkColour());
+    }
+  }
+  return picture;
 }

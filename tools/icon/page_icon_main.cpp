@@ -3,9 +3,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/palette.h"
 #include "tools/icon/icon_scene.h"
 
 int main(int argc, char** argv) {
@@ -18,15 +16,12 @@ int main(int argc, char** argv) {
   DrawIconScene();
   std::FILE* file = std::fopen(argv[1], "wb");
   if (!file) return 1;
-  std::fprintf(file, "P6\n%d %d\n255\n", iconSquare.size, iconSquare.size);
-  for (int y = iconSquare.top; y < iconSquare.top + iconSquare.size; ++y) {
-    for (int x = iconSquare.left; x < iconSquare.left + iconSquare.size; ++x) {
-      const std::uint32_t rgb = ShownColour(graph.Pixel(x, y), graph.BkColour());
-      const unsigned char bytes[3] = {static_cast<unsigned char>(rgb >> 16),
-                                      static_cast<unsigned char>(rgb >> 8),
-                                      static_cast<unsigned char>(rgb)};
-      std::fwrite(bytes, 1, 3, file);
-    }
+  std::fprintf(file, "P6\n%d %d\n255\n", iconSide, iconSide);
+  for (const std::uint32_t rgb : IconPixels()) {
+    const unsigned char bytes[3] = {static_cast<unsigned char>(rgb >> 16),
+                                    static_cast<unsigned char>(rgb >> 8),
+                                    static_cast<unsigned char>(rgb)};
+    std::fwrite(bytes, 1, 3, file);
   }
   return std::fclose(file) == 0 ? 0 : 1;
 }

@@ -9,9 +9,10 @@
 #include <sstream>
 
 #include "platform/png.h"
+#include "support/fresh_program.h"
 #include "support/png_reader.h"
-#include "tools/icongen/icon_files.h"
-#include "tools/icongen/icon_picture.h"
+#include "tools/icon/icon_files.h"
+#include "tools/icon/icon_scene.h"
 
 namespace {
 
@@ -19,10 +20,17 @@ constexpr std::uint32_t water = 0x0000AA;
 constexpr std::uint32_t diverYellow = 0xFFFF55;
 constexpr std::uint32_t pearlGreen = 0x55FF55;
 constexpr std::uint32_t white = 0xFFFFFF;  // the surface and the boat
-constexpr std::uint32_t fishMagenta = 0xFF55FF;
+constexpr std::uint32_t fishRed = 0xAA0000;
+constexpr std::uint32_t obstacleGreen = 0x00AA00;
 
 int Count(const std::vector<std::uint32_t>& pixels, std::uint32_t colour) {
   return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
+}
+
+IconPicture DrawIconPicture() {
+  FreshProgram();
+  DrawIconScene();
+  return IconPixels();
 }
 
 std::string TempPath(const std::string& name) {
@@ -36,7 +44,8 @@ TEST(IconPicture, ShowsEveryFigureOnTheWater) {
   EXPECT_GE(Count(pixels, white), iconSide + 80);  // a whole surface row, and the hull
   EXPECT_GE(Count(pixels, diverYellow), 20);
   EXPECT_GE(Count(pixels, pearlGreen), 12);
-  EXPECT_GE(Count(pixels, fishMagenta), 20);
+  EXPECT_GE(Count(pixels, fishRed), 20);
+  EXPECT_GE(Count(pixels, obstacleGreen), 100);
   // The surface runs across the whole picture.
   int fullRows = 0;
   for (int y = 0; y < iconSide; ++y) {

@@ -1,5 +1,5 @@
 // The icon at each size, and its scalable twin.
-#include "tools/icongen/icon_files.h"
+#include "tools/icon/icon_files.h"
 
 #include <cstdio>
 #include <fstream>
@@ -16,10 +16,10 @@ struct Window {
 };
 
 constexpr Window windows[] = {
-    {48, 8, 8},                  // all but the boat's tips
-    {32, 18, 25},                // the surface under the boat, the diver, its pearl and the fish
-    {24, 22, 31},                // the diver, its pearl and the fish
-    {22, 22, 32}, {16, 22, 33},  // the diver and its pearl
+    {48, 6, 10},   // the hull on the surface and every figure below it
+    {32, 5, 27},   // the fish, the diver and its pearl
+    {24, 16, 26},  // the diver and its pearl
+    {22, 17, 27}, {16, 20, 30},
 };
 
 const Window* FindWindow(int side) {

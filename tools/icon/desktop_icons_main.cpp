@@ -1,19 +1,24 @@
-// vexa-icongen: draws the game's icon with its own figures on the headless
-// screen and writes it into an icon theme tree: DIR/NxN/apps/NAME.png for
-// every size N given, and DIR/scalable/apps/NAME.svg.
+// vexa-desktop-icons DIR NAME SIZE...: the icon's square, drawn by the
+// game's bodies on the headless screen, written into an icon theme tree:
+// DIR/NxN/apps/NAME.png for every size N given, and DIR/scalable/apps/NAME.svg.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "tools/icongen/icon_files.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "tools/icon/icon_files.h"
 
 namespace {
 
 bool WriteAll(const std::filesystem::path& dir, const std::string& name,
               const std::vector<int>& sizes) {
-  const IconPicture picture = DrawIconPicture();
+  static HeadlessBackend backend;
+  UseBackend(backend);
+  DrawIconScene();
+  const IconPicture picture = IconPixels();
   for (const int side : sizes) {
     const std::string size = std::to_string(side) + "x" + std::to_string(side);
     const std::filesystem::path apps = dir / size / "apps";
@@ -40,11 +45,11 @@ bool ReadSizes(int count, char** args, std::vector<int>& sizes) {
 int main(int argc, char** argv) {
   std::vector<int> sizes;
   if (argc < 4 || !ReadSizes(argc - 3, argv + 3, sizes)) {
-    std::cerr << "usage: vexa-icongen DIR NAME SIZE...\n";
+    std::cerr << "usage: vexa-desktop-icons DIR NAME SIZE...\n";
     return 2;
   }
   if (!WriteAll(argv[1], argv[2], sizes)) {
-    std::cerr << "vexa-icongen: cannot write the icons into " << argv[1] << "\n";
+    std::cerr << "vexa-desktop-icons: cannot write the icons into " << argv[1] << "\n";
     return 1;
   }
   return 0;
