@@ -28,8 +28,8 @@ export DEB_BUILD_MAINT_OPTIONS="hardening=+all optimize=+lto"
   export CXXFLAGS LDFLAGS
   cmake --preset package >/dev/null
   cmake --build --preset package
-  cd build/package
+  cd build/deb
   cpack -G DEB
 )
-mv "$source_dir"/build/package/vexa_*.deb "$out/"
+mv "$source_dir"/build/deb/vexa_*.deb "$out/"
 echo "release: $(ls "$out"/*.tar.xz "$out"/*.deb | tr '\n' ' ')"

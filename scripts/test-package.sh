@@ -15,7 +15,7 @@ release="build/release"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 chmod 755 "$stage"  # the game may run as another user, who must reach it
-DESTDIR="$stage" cmake --install "$release/vexa-$version/build/package" >/dev/null
+DESTDIR="$stage" cmake --install "$release/vexa-$version/build/deb" >/dev/null
 bash tests/package/check_install.sh "$stage"
 bash tests/package/desktop_entry_test.sh "$stage"
 bash tests/package/check_deb.sh "$release/vexa_${version}_$(dpkg --print-architecture).deb" "$stage"

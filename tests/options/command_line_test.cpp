@@ -174,23 +174,23 @@ TEST_F(CommandLineTest, DataDirKeepsTheScoresInAFreshDirectory) {
 
 TEST_F(CommandLineTest, UserDataNamesThePlayersDataDirectoryAndMakesNothing) {
   const fs::path data = scratch / "data";
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  SetEnvironment("XDG_DATA_HOME", data.string().c_str());
   const CommandLine line = Run({"--user-data"});
-  unsetenv("XDG_DATA_HOME");
+  SetEnvironment("XDG_DATA_HOME", nullptr);
   ASSERT_FALSE(line.exitStatus);
   EXPECT_TRUE(line.options.userData);
-  EXPECT_EQ(ScoreDirectory(line.options), (data / "vexa").string());
+  EXPECT_EQ(ScoreDirectory(line.options), data.string() + "/vexa");
   EXPECT_FALSE(fs::exists(data));  // made by the program when it starts, not here
   EXPECT_EQ(out.str() + err.str(), "");
 }
 
 TEST_F(CommandLineTest, UserDataWithoutAnyPlaceIsABadOption) {
   const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-  unsetenv("HOME");
-  setenv("XDG_DATA_HOME", "relative", 1);
+  SetEnvironment("HOME", nullptr);
+  SetEnvironment("XDG_DATA_HOME", "relative");
   const CommandLine line = Run({"--user-data"});
-  unsetenv("XDG_DATA_HOME");
-  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+  SetEnvironment("XDG_DATA_HOME", nullptr);
+  if (!home.empty()) SetEnvironment("HOME", home.c_str());
   EXPECT_EQ(line.exitStatus, 2);
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
             "vexa: --user-data: neither XDG_DATA_HOME nor HOME names a directory");
