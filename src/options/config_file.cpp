@@ -172,9 +172,10 @@ void ConfigReader::ReadController(const toml::table& controller, WindowOptions& 
     if (const auto file = value->value_exact<std::string>()) {
       // A relative name is found beside the config file.
       const std::filesystem::path named(*file);
-      options.mappingFile = file->empty() || named.is_absolute()
-                                ? *file
-                                : (std::filesystem::path(path).parent_path() / named).string();
+      options.mappingFile =
+          file->empty() || named.is_absolute()
+              ? *file
+              : (std::filesystem::path(path).parent_path() / named).generic_string();
     } else {
       Warn(value->source(), "controller.mapping_file", "expected a file name");
     }

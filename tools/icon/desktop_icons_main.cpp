@@ -23,11 +23,11 @@ bool WriteAll(const std::filesystem::path& dir, const std::string& name,
     const std::string size = std::to_string(side) + "x" + std::to_string(side);
     const std::filesystem::path apps = dir / size / "apps";
     std::filesystem::create_directories(apps);
-    if (!WriteIconPng(picture, side, apps / (name + ".png"))) return false;
+    if (!WriteIconPng(picture, side, (apps / (name + ".png")).string())) return false;
   }
   const std::filesystem::path scalable = dir / "scalable" / "apps";
   std::filesystem::create_directories(scalable);
-  return WriteIconSvg(picture, scalable / (name + ".svg"));
+  return WriteIconSvg(picture, (scalable / (name + ".svg")).string());
 }
 
 // Sides in pixels, each 1..1024.
