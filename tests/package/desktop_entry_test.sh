@@ -10,7 +10,7 @@ set -euo pipefail
 stage=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/../window/lib/xvfb.bash"
-source "$here/../window/lib/keys.bash"
+source "$here/../window/lib/play.bash"
 start_watchdog 100
 
 entry=$(ls "$stage"/usr/share/applications/*.desktop)
@@ -33,11 +33,10 @@ chmod 555 "$cwd"
 snapshot() { (cd "$player" && find . -printf '%y %m %s %p\n' | sort); }
 before=$(snapshot)
 
+# F12 would write into the read-only directory: the screen is read off X.
 shoot() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xwd -root -silent -display "$DISPLAY" >"$work/screen.xwd"
-  python3 "$here/../window/lib/window_picture.py" "$work/screen.xwd" "$X" "$Y" "$WIDTH" "$HEIGHT" \
-    "$work/shots/$1.png"
+  xwd -id "$window" -silent >"$work/window.xwd" || fail "xwd could not read the window"
+  python3 "$here/../window/lib/window_picture.py" png "$work/window.xwd" "$work/shots/$1.png"
 }
 
 start_xvfb
@@ -49,10 +48,10 @@ start_xvfb
 vexa_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1) || fail "no window titled VEXA"
 sleep 1
-xdotool mousemove --window "$window" 100 100
-timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
-
-play_and_enter_name Perla
+reach_name_entry
+xdotool type --delay 150 Perla
+sleep 0.5
+press Return
 select_item 7
 press Return
 

@@ -14,19 +14,6 @@ source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
 start_watchdog 100
 
-# From the menu to the name entry of a game quit from the pause box, with
-# MODIFIER (if any) held on the Enter that ends the game.
-reach_name_entry() {
-  xdotool mousemove --window "$window" 100 100
-  timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
-  press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
-  press_until Escape "the pause box" 5555FF 1000 219 0 419 30
-  [[ -n "${1:-}" ]] && xdotool keydown "$1"
-  press_until Return "the name dialog" 5555FF 5000 169 70 469 130
-  [[ -n "${1:-}" ]] && xdotool keyup "$1"
-  return 0
-}
-
 # Waits for vexa to end after its window or display was taken away, and
 # checks what it left: status 1, its one line saying WHAT, NORMALNA's rank 1
 # holding NAME, and nothing else in its directory.

@@ -13,34 +13,6 @@ source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
 start_watchdog 90
 
-# Up and Down move the highlight once per menu pass while held, so a press
-# moves it by one item or more, or by none when it falls between two passes:
-# look at the highlight after every press, and shorten the press after an
-# overshoot, lengthen it after a miss.
-select_item() {
-  local want=$1 hold=0.04 got before=-1
-  for _ in $(seq 40); do
-    shoot menu
-    got=$(screen selected "$work/shots/menu.png")
-    if ((got < 0)); then  # the menu is not back yet
-      sleep 0.2
-      continue
-    fi
-    ((got == want)) && return 0
-    if ((before >= 0)); then
-      if ((got == before)); then
-        hold=$(python3 -c "print(min(0.2, $hold * 1.5))")
-      elif (((before - want) * (got - want) < 0)); then
-        hold=$(python3 -c "print(max(0.01, $hold * 0.6))")
-      fi
-    fi
-    before=$got
-    if ((got < want)); then press Down "$hold"; else press Up "$hold"; fi
-    sleep 0.1
-  done
-  fail "menu item $want never highlighted (last $got)"
-}
-
 expect_texts() {
   screen same-texts "$work/shots/$1.png" "$work/reference/$1.png" "${@:2}" ||
     fail "$1: the panel differs from vexa-replay's"
@@ -68,9 +40,7 @@ done
 expect_texts difficulty
 
 select_item 0
-press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
-press_until Escape "the pause box" 5555FF 1000 219 0 419 30
-press_until Return "the name dialog" 5555FF 5000 169 70 469 130
+reach_name_entry
 xdotool type --delay 150 Zuzka
 sleep 0.5
 press Return

@@ -1,5 +1,7 @@
-# Shared by the scripts that play vexa in its window: key presses and F12
-# screenshots, in $work/shots. Source it after xvfb.bash.
+# Shared by the scripts that play vexa in its window: key presses, F12
+# screenshots in $work/shots, the menu's highlight and a short game. Source
+# it after xvfb.bash; a script that may not use F12 defines its own shoot
+# NAME after it.
 
 screen() { python3 "$(dirname "${BASH_SOURCE[0]}")/screen.py" "$@"; }
 
@@ -32,4 +34,45 @@ press_until() {
     sleep 0.2
   done
   fail "$what never showed"
+}
+
+# Up and Down move the highlight once per menu pass while held, so a press
+# moves it by one item or more, or by none when it falls between two passes:
+# look at the highlight after every press, and shorten the press after an
+# overshoot, lengthen it after a miss.
+select_item() {
+  local want=$1 hold=0.04 got before=-1
+  for _ in $(seq 40); do
+    shoot menu
+    got=$(screen selected "$work/shots/menu.png")
+    if ((got < 0)); then  # the menu is not back yet
+      sleep 0.2
+      continue
+    fi
+    ((got == want)) && return 0
+    if ((before >= 0)); then
+      if ((got == before)); then
+        hold=$(python3 -c "print(min(0.2, $hold * 1.5))")
+      elif (((before - want) * (got - want) < 0)); then
+        hold=$(python3 -c "print(max(0.01, $hold * 0.6))")
+      fi
+    fi
+    before=$got
+    if ((got < want)); then press Down "$hold"; else press Up "$hold"; fi
+    sleep 0.1
+  done
+  fail "menu item $want never highlighted (last $got)"
+}
+
+# From the menu to the name entry of a game quit from the pause box, with
+# MODIFIER (if any) held on the Enter that ends the game.
+reach_name_entry() {
+  xdotool mousemove --window "$window" 100 100
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+  press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
+  press_until Escape "the pause box" 5555FF 1000 219 0 419 30
+  [[ -n "${1:-}" ]] && xdotool keydown "$1"
+  press_until Return "the name dialog" 5555FF 5000 169 70 469 130
+  [[ -n "${1:-}" ]] && xdotool keyup "$1"
+  return 0
 }

@@ -6,8 +6,11 @@
 #        | panel XWD PNG XWD        (status 0 when the PNG's panel is one
 #                                    of the two dumps')
 #        | same XWD PNG             (status 0 when every pixel matches)
+#        | png XWD PNG              (the picture written as a PNG for screen.py,
+#                                    where F12 could not write one)
 import struct
 import sys
+import zlib
 
 import screen
 
@@ -51,6 +54,18 @@ class WindowPicture:
         return [[self.pixel(x, y) for x in range(0, WIDTH, step)] for y in rows]
 
 
+def write_png(path, rows):
+    raw = b"".join(b"\x00" + b"".join(rgb.to_bytes(3, "big") for rgb in row) for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
+                  chunk(b"IEND", b""))
+
+
 def main():
     command = sys.argv[1]
     if command == "blue":
@@ -84,6 +99,9 @@ def main():
         if wrong:
             print(f"{len(wrong)} pixels differ from the screenshot, first at {wrong[:3]}")
             sys.exit(1)
+        sys.exit(0)
+    if command == "png":
+        write_png(sys.argv[3], WindowPicture(sys.argv[2]).rows(range(HEIGHT)))
         sys.exit(0)
     sys.exit(f"unknown command {command}")
 
