@@ -149,7 +149,7 @@ TEST_F(QuitDuringEntryTest, ANameFinishedAfterAnotherCopyStoredReplacesItsStored
   // with a better score in front; the name finished here must take the place
   // of the "a" record in that table, not go in a second time.
   backend.atMs = 215;
-  backend.hook = [this] {
+  backend.hook = [] {
     ASSERT_EQ(SaveHighScoresQuietly(), 0);
     Bytes file = ReadFile("vexa.dat");
     const Bytes best = Record(5, "other", 9);
