@@ -40,7 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Replay, KnownRun,
                                          "pinned/deliveries"),
                          [](const testing::TestParamInfo<std::string>& param) {
                            std::string name = param.param;
-                           // Not replace(pos, 1, "_"): GCC 12 at -O3 falsely reports an overlap.
                            std::replace(name.begin(), name.end(), '/', '_');
                            name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
                            return name;

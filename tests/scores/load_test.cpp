@@ -13,8 +13,7 @@ namespace {
 
 // A record that differs from every other: a wrong order shows.
 Bytes Distinct(int k) {
-  std::string name = "n";  // not "n" + string: GCC 12 at -O3 falsely reports an overlapping copy
-  name += std::to_string(k) + "_xyzwvu";
+  const std::string name = "n" + std::to_string(k) + "_xyzwvu";
   return Record(static_cast<std::uint8_t>(k % 11), name, static_cast<std::uint16_t>(100 * k + 7));
 }
 

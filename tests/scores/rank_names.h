@@ -5,6 +5,5 @@
 
 // "r1".."r10".
 inline std::string RankName(int rank) {
-  std::string name = "r";  // not "r" + string: GCC 12 at -O3 falsely reports an overlapping copy
-  return name += std::to_string(rank);
+  return "r" + std::to_string(rank);
 }

@@ -117,7 +117,7 @@ TEST(RankingTest, TheScoreIsInFromTheStartAndItsNameFollowsTheTyping) {
       for (int rank = 1; rank <= rankCount; ++rank) {
         const int from = rank < 4 ? rank : rank - 1;
         const bool right = rank == 4 ? ranks[rank].Score() == 650
-                                     : ranks[rank].Name() == "r" + std::to_string(from) &&
+                                     : ranks[rank].Name() == RankName(from) &&
                                            ranks[rank].Score() == stepped[from - 1];
         if (!right) ++wrongWaits;
       }
