@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows release: build/vexa-VERSION-windows-x86_64.zip with vexa.exe,
-# vexa-replay.exe and SDL2.dll, the README, and the licences of the libraries
-# inside them (SDL2, libpng and zlib from Debian's sources, the mingw-w64
-# run-time). Builds what is missing first. The part of scripts/package.sh
-# that makes the Windows archive.
+# vexa-replay.exe and SDL2.dll, the README, the game's licence, and the
+# licences of the libraries inside them (SDL2, libpng and zlib from Debian's
+# sources, the mingw-w64 run-time). Builds what is missing first.
+# `scripts/package.sh --windows` runs it after the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,7 @@ mkdir -p "$stage/licences"
 cp build/windows/vexa.exe build/windows/vexa-replay.exe build/windows/SDL2.dll "$stage/"
 # The players' copies carry no debugging information.
 x86_64-w64-mingw32-strip "$stage/vexa.exe" "$stage/vexa-replay.exe"
-cp README.md "$stage/"
+cp README.md LICENSE "$stage/"
 cp "$sources"/libsdl2-*/LICENSE.txt "$stage/licences/SDL2.txt"
 cp "$sources"/libpng1.6-*/LICENSE "$stage/licences/libpng.txt"
 cp "$sources"/zlib-*/LICENSE "$stage/licences/zlib.txt"

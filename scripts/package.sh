@@ -4,7 +4,8 @@
 # archive alone, with Debian's compiler flags (dpkg-buildflags: hardening,
 # -O2, _FORTIFY_SOURCE, LTO) and the package preset, the Debian package
 # vexa_<version>_<arch>.deb. The unpacked source and its build stay in
-# build/release/vexa-<version>/ for the tests.
+# build/release/vexa-<version>/ for the tests. With --windows, the Windows
+# archive as well (scripts/package-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -33,3 +34,4 @@ export DEB_BUILD_MAINT_OPTIONS="hardening=+all optimize=+lto"
 )
 mv "$source_dir"/build/deb/vexa_*.deb "$out/"
 echo "release: $(ls "$out"/*.tar.xz "$out"/*.deb | tr '\n' ' ')"
+if [[ "${1:-}" == --windows ]]; then scripts/package-windows.sh; fi
