@@ -13,22 +13,8 @@ here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 start_watchdog 100
 
-screen() { python3 "$here/lib/screen.py" "$@"; }
-press() { xdotool keydown "$1" sleep "${2:-0.1}" keyup "$1"; }
+source "$here/lib/play.bash"
 
-# F12 makes vexa write vexa-0001.png; once whole it becomes shots/NAME.png.
-shoot() {
-  local png="$run/vexa-0001.png"
-  press F12
-  for _ in $(seq 50); do
-    [[ -f "$png" ]] && screen complete "$png" && break
-    sleep 0.1
-  done
-  screen complete "$png" || fail "no screenshot for $1"
-  mv "$png" "$work/shots/$1.png"
-}
-
-# Shoots until at least MIN pixels of COLOUR lie in the box.
 await_screen() {
   local what=$1 colour=$2 min=$3 box=("${@:4}")
   for _ in $(seq 30); do
