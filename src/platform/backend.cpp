@@ -7,6 +7,7 @@
 namespace {
 Backend* activeBackend = nullptr;
 std::function<int()> saveNow;
+std::function<void(const std::string&)> screenshotNote;
 }  // namespace
 
 void UseBackend(Backend& backend) {
@@ -24,6 +25,14 @@ void RegisterSaveNow(std::function<int()> save) {
 
 int SaveNow() {
   return saveNow ? saveNow() : 0;
+}
+
+void RegisterScreenshotNote(std::function<void(const std::string& name)> note) {
+  screenshotNote = std::move(note);
+}
+
+void NoteScreenshot(const std::string& name) {
+  if (screenshotNote) screenshotNote(name);
 }
 
 void EndProgram(int status) {

@@ -56,6 +56,12 @@ Backend& ActiveBackend();
 void RegisterSaveNow(std::function<int()> save);
 int SaveNow();
 
+// A backend saved the screen as it stands under this file name (F12 in the
+// window): a recorder keeps the moment. The recorder registers itself (an
+// empty function takes it back). Says nothing when nobody listens.
+void RegisterScreenshotNote(std::function<void(const std::string& name)> note);
+void NoteScreenshot(const std::string& name);
+
 // Ends the program with an exit status from anywhere below main, which
 // catches it: graphics failures, file errors, a replay past its script.
 struct ProgramExit {

@@ -1,13 +1,13 @@
 // The text console on standard output, the frame wait and ReadKey.
 #include "platform/console.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "platform/replay_clock.h"
 
 namespace {
 
@@ -16,11 +16,10 @@ struct ConsoleState {
   bool colourUsed = false;
   bool readingCharacter = false;
   std::uint32_t previousDelayEnd = 0;
+  ReplayClock replayClock;
 };
 
 ConsoleState console;
-
-constexpr std::uint32_t frameFloorMs = 10;
 
 // ANSI foreground codes of the 16 text colours.
 constexpr std::array<int, 16> ansiColour{30, 34, 32, 36, 31, 35, 33, 37,
@@ -66,14 +65,19 @@ void ResetTextColour() {
 
 void Delay(std::uint16_t ms) {
   Backend& backend = ActiveBackend();
-  const std::uint32_t start = std::max(backend.NowMs(), console.previousDelayEnd + frameFloorMs);
-  const std::uint32_t end = start + ms;
+  const std::uint32_t end = DelayEnd(backend.NowMs(), console.previousDelayEnd, ms);
   console.previousDelayEnd = end;
+  console.replayClock.Delay(ms);
   backend.SleepUntil(end);
 }
 
 void WaitPass() {
+  console.replayClock.WaitPass();
   ActiveBackend().WaitPass();
+}
+
+std::uint32_t ReplayClockMs() {
+  return console.replayClock.Now();
 }
 
 bool KeyPressed() {

@@ -24,6 +24,12 @@ void Delay(std::uint16_t ms);
 // One pass of a loop that waits for keys (the boxes, the name entry).
 void WaitPass();
 
+// The time vexa-replay's clock would show at this point of the run: where
+// the last Delay ended, plus 1 ms for each wait pass since. Both move before
+// the backend is called, so during a pass it is the time of that pass.
+// Under vexa-replay it is the clock itself.
+std::uint32_t ReplayClockMs();
+
 // True while a character waits in the keyboard buffer; takes nothing out.
 bool KeyPressed();
 // Waits for a character and takes it out; a key without a character code

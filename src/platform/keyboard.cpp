@@ -8,6 +8,19 @@ namespace {
 bool hookInstalled = false;
 bool frameUnderWay = false;
 bool pauseRequested = false;
+
+// No door: every event takes effect at once.
+class StraightIn : public KeyDoor {
+ public:
+  void KeyEvent(std::uint8_t scanByte, std::string_view chars) override {
+    ApplyKeyEvent(scanByte, chars);
+  }
+  void TypingEvent(std::string_view chars) override { ApplyTypingEvent(chars); }
+  void LoseKeyboard(bool pause) override { ApplyLoseKeyboard(pause); }
+};
+
+StraightIn straightIn;
+KeyDoor* door = &straightIn;
 }  // namespace
 
 void KeyboardBuffer::Push(char ch) {
@@ -49,24 +62,40 @@ void Interrupt(std::uint8_t scanByte, bool inTable, std::string_view chars) {
 }  // namespace
 
 void KeyEvent(std::uint8_t scanByte, std::string_view chars) {
-  Interrupt(scanByte, true, chars);
+  door->KeyEvent(scanByte, chars);
 }
 
 void TypingEvent(std::string_view chars) {
-  Interrupt(0, false, chars);
+  door->TypingEvent(chars);
+}
+
+void LoseKeyboard(bool pause) {
+  door->LoseKeyboard(pause);
 }
 
 void ReleaseAllKeys() {
+  LoseKeyboard(false);
+}
+
+void UseKeyDoor(KeyDoor* newDoor) {
+  door = newDoor != nullptr ? newDoor : &straightIn;
+}
+
+void ApplyKeyEvent(std::uint8_t scanByte, std::string_view chars) {
+  Interrupt(scanByte, true, chars);
+}
+
+void ApplyTypingEvent(std::string_view chars) {
+  Interrupt(0, false, chars);
+}
+
+void ApplyLoseKeyboard(bool pause) {
   for (auto& entry : KeyTable) entry.store(0);
+  if (pause && frameUnderWay) pauseRequested = true;
 }
 
 void SetFrameUnderWay(bool underWay) {
   frameUnderWay = underWay;
-}
-
-void LoseKeyboard(bool pause) {
-  ReleaseAllKeys();
-  if (pause && frameUnderWay) pauseRequested = true;
 }
 
 bool TakePauseRequest() {
@@ -80,7 +109,8 @@ void CorrectKey(std::uint8_t code, bool held) {
 }
 
 void ResetKeyboard() {
-  ReleaseAllKeys();
+  door = &straightIn;
+  ApplyLoseKeyboard(false);
   keyboardBuffer.Clear();
   hookInstalled = false;
   frameUnderWay = false;

@@ -50,6 +50,9 @@ extern KeyboardBuffer keyboardBuffer;
 void InstallKeyHook();
 void RemoveKeyHook();
 
+// The key events of the backends. Each goes through the keyboard's door
+// (below) before it takes effect.
+//
 // One keyboard interrupt: scanByte is a set-1 make code (below 0x80) or break
 // code (above 0x80); chars is what the system's keyboard handling puts in the
 // buffer for it (empty for releases and for keys without a character).
@@ -59,18 +62,36 @@ void KeyEvent(std::uint8_t scanByte, std::string_view chars);
 // The same for a key that holds nothing in the table (one unbound from the
 // game's keys): only the buffer changes.
 void TypingEvent(std::string_view chars);
-
-// Every held key let go at once.
+// The window lost the keyboard: every held key is let go, since the releases
+// go to another window; the buffer is left alone. During a frame, and with
+// `pause`, the frame loop is also asked to open its pause box, as a press of
+// Esc would.
+void LoseKeyboard(bool pause);
+// Every held key let go at once: LoseKeyboard without the pause.
 void ReleaseAllKeys();
+
+// Where the backends' key events go: straight in when there is no door; a
+// recorder writes each one down as it lets it in, a playback keeps the
+// player's own out while the recording's go in past it.
+class KeyDoor {
+ public:
+  virtual ~KeyDoor() = default;
+  virtual void KeyEvent(std::uint8_t scanByte, std::string_view chars) = 0;
+  virtual void TypingEvent(std::string_view chars) = 0;
+  virtual void LoseKeyboard(bool pause) = 0;
+};
+
+// nullptr: no door.
+void UseKeyDoor(KeyDoor* door);
+
+// What the key events do once past the door.
+void ApplyKeyEvent(std::uint8_t scanByte, std::string_view chars);
+void ApplyTypingEvent(std::string_view chars);
+void ApplyLoseKeyboard(bool pause);
 
 // The game loop says when one of its frames is under way (its moves and its
 // Delay), so that losing the window there can pause the game.
 void SetFrameUnderWay(bool underWay);
-
-// The window lost the keyboard: every held key is let go, since the releases
-// go to another window. During a frame, and with `pause`, the frame loop is
-// also asked to open its pause box, as a press of Esc would.
-void LoseKeyboard(bool pause);
 
 // True once for each pause the loss of the keyboard asked for.
 bool TakePauseRequest();
@@ -80,5 +101,5 @@ bool TakePauseRequest();
 // alone, and the table too while the hook is not installed.
 void CorrectKey(std::uint8_t code, bool held);
 
-// Back to the state of a fresh program start.
+// Back to the state of a fresh program start, with no door.
 void ResetKeyboard();

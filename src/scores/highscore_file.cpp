@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* fileName = "vexa.dat";
+constexpr const char* fileName = highScoreFileName;
 constexpr int recordSize = sizeof(HighScoreEntry);
 constexpr int shortReadError = 100;
 constexpr int shortWriteError = 101;
@@ -166,7 +166,7 @@ void SetHighScoreDirectory(std::string folder) {
   directory = std::move(folder);
 }
 
-void LoadHighScores() {
+bool LoadHighScores() {
   constexpr const char* place = "LoadHighScores";
   if (!HighScoreFileExists(StoredPath().c_str())) {
     // Where nothing is kept the console claims no file.
@@ -175,13 +175,14 @@ void LoadHighScores() {
         (Write("subor ") && Write(fileName) && WriteLine(" neexistuje, vytvaram novy...."));
     if (!told) RunTimeError(errno, place);
     CreateDefaultHighScores();
-    return;
+    return false;
   }
   const int fd = OpenStoredFile(place);
   if (fd < 0) RunTimeError(ENOENT, place);  // gone since the existence test
   const int number = ReadRecords(fd, highScores);
   if (number != 0) RunTimeError(number, place);
   TableLoaded();
+  return true;
 }
 
 void FollowStoredHighScores() {
@@ -203,4 +204,12 @@ int SaveHighScoresQuietly() {
   if (!NewEntriesWaiting()) return 0;
   bool kept = false;
   return StoreTable(kept);
+}
+
+std::string HighScoreFileBytes() {
+  std::string bytes;
+  ForEachRecord(highScores, [&bytes](const HighScoreEntry& entry) {
+    bytes.append(reinterpret_cast<const char*>(&entry), recordSize);
+  });
+  return bytes;
 }

@@ -2,7 +2,15 @@
 // written at the end.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "scores/highscores.h"
+
+inline constexpr const char* highScoreFileName = "vexa.dat";
+// The file's length: every record of every difficulty.
+inline constexpr std::size_t highScoreFileSize =
+    sizeof(HighScoreEntry) * difficultyCount * rankCount;
 
 // False only when there is no file of that name (none, or a link that leads
 // nowhere); anything there that cannot be opened and closed again ends the
@@ -11,8 +19,9 @@ bool HighScoreFileExists(const char* fileName);
 // The directory whose vexa.dat is read and saved; empty, as at the start,
 // for the current directory.
 void SetHighScoreDirectory(std::string directory);
-// Reads the table, or, with no file, says so and creates the default one.
-void LoadHighScores();
+// Reads the table and returns true, or, with no file, says so, creates the
+// default one and returns false.
+bool LoadHighScores();
 // Every rank "pruk" with 0, saved at once.
 void CreateDefaultHighScores();
 void SaveHighScores();
@@ -23,3 +32,5 @@ void FollowStoredHighScores();
 // nothing: for when the program may be stopped at once. Returns 0, or the
 // error number with the old file left whole.
 int SaveHighScoresQuietly();
+// The bytes SaveHighScores would write for the table as it stands.
+std::string HighScoreFileBytes();

@@ -6,15 +6,18 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/recorder.h"
 #include "scores/highscore_file.h"
+#include "shell/starting_table.h"
 
 namespace {
 
-void StartUp() {
+void StartUp(Recorder* recorder) {
   TextColor(15);
   WriteLine("VEXA v 0.53");
   TextColor(7);
-  LoadHighScores();
+  const bool fromFile = LoadHighScores();
+  if (recorder != nullptr) recorder->StartFrom(LoadedTable(fromFile));
   // From here on a score the name entry takes must survive a sudden end.
   RegisterSaveNow(SaveHighScoresQuietly);
   graph.InitGraph();  // a failed open ends the program at the first drawing
@@ -34,9 +37,9 @@ void ShutDown() {
 
 }  // namespace
 
-int RunProgram() {
+int RunProgram(Recorder* recorder) {
   try {
-    StartUp();
+    StartUp(recorder);
     try {
       MainMenu();
     } catch (const QuitRequest&) {

@@ -18,25 +18,13 @@
 #include "support/child_process.h"
 #include "support/fresh_program.h"
 #include "support/host.h"
+#include "support/scratch_directory.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
 class ScoreFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    FreshProgram();
-    previous = std::filesystem::current_path();
-    directory = MakeTemporaryDirectory("vexa-scores");
-    ASSERT_FALSE(directory.empty());
-    std::filesystem::current_path(directory);
-  }
-
-  void TearDown() override {
-    std::filesystem::current_path(previous);
-    std::filesystem::permissions(directory, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(directory);
-  }
+  void SetUp() override { FreshProgram(); }
 
   static void WriteFile(const std::string& name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary);
@@ -52,7 +40,7 @@ class ScoreFileTest : public testing::Test {
   // The names in the directory, sorted: no temporary file may be left behind.
   std::vector<std::string> Listing() const {
     std::vector<std::string> names;
-    for (const auto& item : std::filesystem::directory_iterator(directory)) {
+    for (const auto& item : std::filesystem::directory_iterator(directory.Path())) {
       names.push_back(item.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -86,8 +74,7 @@ class ScoreFileTest : public testing::Test {
     return status;
   }
 
-  std::filesystem::path previous;
-  std::filesystem::path directory;
+  ScratchDirectory directory;
 };
 
 // One 13-byte record: length, ten name bytes, score low byte first.

@@ -10,7 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "support/fresh_program.h"
-#include "support/host.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -32,19 +32,10 @@ class ProgramTest : public testing::Test {
     RemoveKeyHook();
     graph = GraphicsDevice{};
     UseBackend(backend);
-    previous = std::filesystem::current_path();
-    directory = MakeTemporaryDirectory("vexa-shell");
-    ASSERT_FALSE(directory.empty());
-    std::filesystem::current_path(directory);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(directory);
   }
 
+  ScratchDirectory directory;
   TroubledBackend backend;
-  std::filesystem::path previous;
-  std::filesystem::path directory;
 };
 
 constexpr const char* created =

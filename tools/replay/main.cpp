@@ -1,8 +1,4 @@
 // vexa-replay: the whole program, headless, driven by a script of key events.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -10,8 +6,9 @@
 #include "platform/standard_output.h"
 #include "platform/write_guard.h"
 #include "shell/program.h"
+#include "shell/script_file.h"
+#include "shell/starting_table.h"
 #include "tools/replay/outputs.h"
-#include "tools/replay/script.h"
 
 namespace {
 
@@ -51,21 +48,22 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return Usage();
 
-  std::ifstream scriptFile(options.scriptPath);
-  if (!scriptFile) {
-    std::cerr << options.scriptPath << ": " << std::strerror(errno) << "\n";
-    return 2;
-  }
   ReplayScript script;
   std::string error;
-  if (!ParseScript(scriptFile, script, error)) {
-    std::cerr << options.scriptPath << ": " << error << "\n";
+  if (!ReadScriptFile(options.scriptPath, script, error)) {
+    std::cerr << error << "\n";
     return 2;
   }
 
   ReplayOutputs outputs(options.shotsDir);
   if (!options.tracePath.empty() && !outputs.OpenTrace(options.tracePath)) {
     return outputFailureStatus;
+  }
+
+  // A recording runs from the high-score file its session found.
+  if (script.table && !LayOutStartingTable(*script.table, ".", error)) {
+    std::cerr << error << "\n";
+    return 2;
   }
 
   HeadlessBackend backend;

@@ -7,8 +7,7 @@
 #include "platform/keyboard.h"
 
 void HeadlessBackend::Schedule(std::vector<ScriptEvent> script) {
-  events = std::move(script);
-  nextEvent = 0;
+  feed = ScriptFeed(std::move(script));
 }
 
 void HeadlessBackend::StopAfter(std::uint32_t limitMs, std::uint32_t lastLineMs) {
@@ -36,12 +35,27 @@ void HeadlessBackend::AdvanceTo(std::uint32_t ms) {
     EndProgram(3);
   }
   if (ms > clock) clock = ms;
-  while (nextEvent < events.size() && events[nextEvent].time <= clock) {
-    const ScriptEvent& event = events[nextEvent++];
-    if (event.kind == ScriptEvent::Kind::key) {
+  feed.Feed(clock, [this](const ScriptEvent& event) { Take(event); });
+}
+
+void HeadlessBackend::Take(const ScriptEvent& event) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::key:
       KeyEvent(event.scanByte, event.chars);
-    } else if (onShot) {
-      onShot(event.shotName);
-    }
+      break;
+    case ScriptEvent::Kind::unbound:
+      TypingEvent(event.chars);
+      break;
+    case ScriptEvent::Kind::letGo:
+    case ScriptEvent::Kind::letGoPause:
+      LoseKeyboard(event.kind == ScriptEvent::Kind::letGoPause);
+      break;
+    case ScriptEvent::Kind::shot:
+      if (onShot) onShot(event.shotName);
+      break;
+    case ScriptEvent::Kind::quit:
+      throw QuitRequest{};
+    case ScriptEvent::Kind::pass:
+      break;  // never handed out
   }
 }

@@ -10,19 +10,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-
-struct ScriptEvent {
-  enum class Kind { key, shot };
-  std::uint32_t time = 0;
-  Kind kind = Kind::key;
-  std::uint8_t scanByte = 0;  // key: set-1 make or break code
-  std::string chars;          // key: what it puts in the keyboard buffer
-  std::string shotName;       // shot: the PNG's name
-};
+#include "platform/script/script_event.h"
+#include "platform/script/script_feed.h"
 
 class HeadlessBackend : public Backend {
  public:
-  // Events in time order; equal times keep their order.
+  // Events in time order; equal times keep their order. Key events go in
+  // through the keyboard's door; a quit event throws QuitRequest, as a
+  // closed window does.
   void Schedule(std::vector<ScriptEvent> script);
   // The clock may not pass this time: the program ends with status 3.
   void StopAfter(std::uint32_t limitMs, std::uint32_t lastLineMs);
@@ -41,10 +36,10 @@ class HeadlessBackend : public Backend {
 
  private:
   void AdvanceTo(std::uint32_t ms);
+  void Take(const ScriptEvent& event);
 
   std::uint32_t clock = 0;
-  std::vector<ScriptEvent> events;
-  std::size_t nextEvent = 0;
+  ScriptFeed feed;
   std::optional<std::uint32_t> stopLimit;
   std::uint32_t lastLine = 0;
 };

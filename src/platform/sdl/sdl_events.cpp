@@ -207,5 +207,7 @@ void SdlBackend::SaveScreenshot() {
       FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
   if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
     std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
+    return;
   }
+  NoteScreenshot(name);
 }

@@ -1,5 +1,5 @@
 // Reading replay scripts: verbs, keys, typed text, comments and errors.
-#include "tools/replay/script.h"
+#include "platform/script/script_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -123,5 +123,79 @@ TEST(ReplayScript, MalformedLinesNameTheirNumber) {
         {"4000000000 type ab\n", "line 1: time too large"},
         {"4000000000 type " + std::string(15000000, 'a') + "\n", "line 1: time too large"}}) {
     EXPECT_EQ(ErrorOf(c.text), c.error) << c.text.substr(0, 40);
+  }
+}
+
+TEST(ReplayScript, KeyLinesGiveAnyScanByteWithItsOwnCharacters) {
+  struct Case {
+    const char* line;
+    std::uint8_t scanByte;
+    std::string chars;
+  };
+  for (const Case& c : {Case{"10 key 0x1e 61\n", 0x1E, "a"},
+                        {"10 key 0x1E 41  # \"A\"\n", 0x1E, "A"},
+                        {"10 key 0x9c -\n", 0x9C, ""},
+                        {"10 key 0x39 -\n", 0x39, ""},  // Space that typed nothing
+                        {"10 key 0x4b 004b\n", 0x4B, std::string("\0K", 2)},
+                        {"10 key 0x80 ff\n", 0x80, "\xff"}}) {
+    const ReplayScript script = Parse(c.line);
+    ASSERT_EQ(script.events.size(), 1u) << c.line;
+    EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::key) << c.line;
+    EXPECT_EQ(script.events[0].scanByte, c.scanByte) << c.line;
+    EXPECT_EQ(script.events[0].chars, c.chars) << c.line;
+  }
+}
+
+TEST(ReplayScript, LetGoPassAndQuitAreMarksAtTheirTime) {
+  const ReplayScript script = Parse("10 letgo\n10 pass\n20 quit\n");
+  ASSERT_EQ(script.events.size(), 3u);
+  EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::letGo);
+  EXPECT_EQ(script.events[1].kind, ScriptEvent::Kind::pass);
+  EXPECT_EQ(script.events[1].time, 10u);
+  EXPECT_EQ(script.events[2].kind, ScriptEvent::Kind::quit);
+  EXPECT_EQ(script.lastLineTime, 20u);
+  EXPECT_FALSE(script.table.has_value());
+}
+
+TEST(ReplayScript, TableLineGivesTheStartingFile) {
+  const ReplayScript none = Parse("# a recording\n0 table none\n30 down Enter\n");
+  ASSERT_TRUE(none.table.has_value());
+  EXPECT_FALSE(none.table->bytes.has_value());
+  EXPECT_EQ(none.tableLine, 2);
+  EXPECT_EQ(none.events.size(), 1u);
+  const ReplayScript bytes = Parse("0 table 04707275ff00\n");
+  ASSERT_TRUE(bytes.table.has_value());
+  EXPECT_EQ(bytes.table->bytes, std::string("\x04pru\xff\0", 6));
+}
+
+TEST(ReplayScript, ARecordingCutOffPartWayIsRejected) {
+  EXPECT_EQ(ErrorOf("0 table none\n10 down 0x1"), "line 2: cut off");
+  EXPECT_EQ(ErrorOf("0 table 0a0b"), "line 1: cut off");
+  // A script without a table is read as it always was.
+  EXPECT_EQ(Parse("10 down 0x1").events.at(0).scanByte, 0x01);
+}
+
+TEST(ReplayScript, MalformedRecordingLinesNameTheirNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"10 key 0x1e\n", "line 1: bad characters"},
+        {"10 key 0x1e 6\n", "line 1: bad characters"},
+        {"10 key 0x1e 6g\n", "line 1: bad characters"},
+        {"10 key 0x1e - -\n", "line 1: too many fields"},
+        {"10 key Enter -\n", "line 1: bad scan byte"},
+        {"10 key 0x100 -\n", "line 1: bad scan byte"},
+        {"10 letgo now\n", "line 1: too many fields"},
+        {"10 quit 1\n", "line 1: too many fields"},
+        {"10 down Enter 0d\n", "line 1: too many fields"},
+        {"5 table none\n", "line 1: the table comes first, at time 0"},
+        {"0 down Enter\n0 table none\n", "line 2: the table comes first, at time 0"},
+        {"0 table none\n0 table none\n", "line 2: the table comes first, at time 0"},
+        {"0 table\n", "line 1: bad table"},
+        {"0 table 0a0\n", "line 1: bad table"},
+        {"0 table none 0a\n", "line 1: too many fields"}}) {
+    EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
   }
 }

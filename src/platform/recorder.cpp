@@ -1,0 +1,92 @@
+// Writing the session down as it is played.
+#include "platform/recorder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "platform/console.h"
+#include "platform/script/script_writer.h"
+
+Recorder::Recorder(Backend& liveBackend, std::FILE* file, std::string fileName)
+    : BackendWrapper(liveBackend), out(file), name(std::move(fileName)) {
+  UseKeyDoor(this);
+  RegisterScreenshotNote([this](const std::string& shot) {
+    // vexa-replay writes the same picture under the same name.
+    Write({0, ScriptEvent::Kind::shot, 0, {}, std::filesystem::path(shot).stem().string()});
+  });
+  WriteText("# A VEXA session: vexa-replay replays it, vexa --play shows it.\n");
+}
+
+Recorder::~Recorder() {
+  RegisterScreenshotNote({});
+  UseKeyDoor(nullptr);
+  std::fclose(out);
+}
+
+void Recorder::StartFrom(const StartingTable& table) {
+  WriteText(TableLine(table));
+}
+
+void Recorder::SleepUntil(std::uint32_t ms) {
+  Run([this, ms] { live.SleepUntil(ms); });
+}
+
+void Recorder::WaitPass() {
+  Run([this] { live.WaitPass(); });
+}
+
+template <typename Pass>
+void Recorder::Run(Pass pass) {
+  BeginPass();
+  try {
+    pass();
+  } catch (const QuitRequest&) {
+    Write({0, ScriptEvent::Kind::quit, 0, {}, {}});
+    throw;
+  }
+}
+
+void Recorder::BeginPass() {
+  const std::uint32_t now = ReplayClockMs();
+  if (now != passTime) {
+    passTime = now;
+    earlierPassesAtTime = 0;
+    passLinesAtTime = 0;
+  } else {
+    ++earlierPassesAtTime;
+  }
+}
+
+void Recorder::KeyEvent(std::uint8_t scanByte, std::string_view chars) {
+  ApplyKeyEvent(scanByte, chars);
+  Write({0, ScriptEvent::Kind::key, scanByte, std::string(chars), {}});
+}
+
+void Recorder::TypingEvent(std::string_view chars) {
+  ApplyTypingEvent(chars);
+  Write({0, ScriptEvent::Kind::unbound, 0, std::string(chars), {}});
+}
+
+void Recorder::LoseKeyboard(bool pause) {
+  ApplyLoseKeyboard(pause);
+  Write({0, pause ? ScriptEvent::Kind::letGoPause : ScriptEvent::Kind::letGo, 0, {}, {}});
+}
+
+void Recorder::Write(ScriptEvent event) {
+  event.time = passTime;
+  for (; passLinesAtTime < earlierPassesAtTime; ++passLinesAtTime) {
+    WriteText(ScriptLine({passTime, ScriptEvent::Kind::pass, 0, {}, {}}));
+  }
+  WriteText(ScriptLine(event));
+}
+
+void Recorder::WriteText(const std::string& text) {
+  if (failed) return;
+  // Each line reaches the file at once: a crash keeps every pass before it.
+  if (std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0) return;
+  failed = true;
+  std::fprintf(stderr, "vexa: %s: %s; the session is recorded no further\n", name.c_str(),
+               std::strerror(errno));
+}

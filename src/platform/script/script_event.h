@@ -1,0 +1,43 @@
+// Replay scripts and recordings as the runner carries them out: key events,
+// screenshots and the rest at times of the replay clock, and the high-score
+// file a recorded session started from.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScriptEvent {
+  enum class Kind {
+    key,         // one keyboard interrupt
+    unbound,     // the interrupt of a key that holds nothing in the table
+    letGo,       // every held key let go at once (the window lost the keyboard)
+    letGoPause,  // the same, asking a frame under way for the pause box
+    shot,        // the screen as it stands written to shotName.png
+    pass,        // the events after it wait for the next pass, even at this time
+    quit,        // the program told to stop, as by closing the window
+  };
+  std::uint32_t time = 0;
+  Kind kind = Kind::key;
+  std::uint8_t scanByte = 0;  // key: set-1 make or break code
+  std::string chars;          // key, unbound: what it puts in the keyboard buffer
+  std::string shotName;       // shot: the PNG's name
+
+  bool operator==(const ScriptEvent&) const = default;
+};
+
+// What vexa.dat held when a recorded session started: its bytes, or nothing
+// when there was no file and the session created it.
+struct StartingTable {
+  std::optional<std::string> bytes;
+
+  bool operator==(const StartingTable&) const = default;
+};
+
+struct ReplayScript {
+  std::vector<ScriptEvent> events;  // in the order they are carried out
+  std::uint32_t lastLineTime = 0;   // T of the script's last line
+  std::optional<StartingTable> table;
+  int tableLine = 0;  // the table's line number, for what is wrong with it
+};

@@ -1,0 +1,22 @@
+// Reading a script file and checking its table.
+#include "shell/script_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "platform/script/script_reader.h"
+#include "shell/starting_table.h"
+
+bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error) {
+  std::ifstream file(path);
+  std::string reason;
+  if (!file) {
+    reason = std::strerror(errno);
+  } else if (ParseScript(file, script, reason)) {
+    reason = StartingTableProblem(script);
+  }
+  if (reason.empty()) return true;
+  error = path + ": " + reason;
+  return false;
+}
