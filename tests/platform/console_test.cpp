@@ -58,6 +58,25 @@ TEST(Delay, EventsReachedByTheClockAreCarriedOutFirst) {
   EXPECT_EQ(traced, (std::vector<std::pair<std::uint32_t, bool>>{{30, true}, {60, false}}));
 }
 
+TEST(Delay, APassLineHoldsTheRestBackForTheNextPass) {
+  HeadlessBackend& backend = FreshProgram();
+  backend.Schedule({{30, ScriptEvent::Kind::key, 0x1C, "\r", ""},
+                    {30, ScriptEvent::Kind::pass, 0, "", ""},
+                    {30, ScriptEvent::Kind::key, 0x9C, "", ""},
+                    {30, ScriptEvent::Kind::pass, 0, "", ""},
+                    {30, ScriptEvent::Kind::key, 0x01, "\x1b", ""}});
+  for (int i = 0; i < 29; ++i) WaitPass();
+  EXPECT_FALSE(KeyHeld(keyEnter));
+  WaitPass();  // 30: the Enter only
+  EXPECT_TRUE(KeyHeld(keyEnter));
+  Delay(0);  // still 30, but a pass of its own: the release only
+  EXPECT_EQ(backend.NowMs(), 30u);
+  EXPECT_FALSE(KeyHeld(keyEnter));
+  EXPECT_FALSE(KeyHeld(keyEsc));
+  WaitPass();
+  EXPECT_TRUE(KeyHeld(keyEsc));
+}
+
 TEST(ReadKey, WaitsForACharacterAndGivesExtendedKeysInTwoCalls) {
   HeadlessBackend& backend = FreshProgram();
   backend.Schedule({{5, ScriptEvent::Kind::key, 0x48, std::string("\0H", 2), ""},

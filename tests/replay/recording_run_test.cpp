@@ -1,0 +1,77 @@
+// The lines a recording adds to a script, through the whole program: the
+// table it starts from, replacing whatever vexa.dat the directory holds, and
+// the quit that ends a session the normal way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/replay_run.h"
+
+namespace {
+
+constexpr const char* leaveAtOnce =
+    "100 down Up\n130 up Up\n200 down Esc\n230 up Esc\n"
+    "400 down Enter\n430 up Enter\n";
+
+std::string Table(const std::string& firstName) {
+  std::string record(13, '\0');
+  record.replace(0, 5, "\x04pruk");
+  std::string table;
+  for (int i = 0; i < 30; ++i) table += record;
+  table[0] = static_cast<char>(firstName.size());
+  table.replace(1, firstName.size(), firstName);
+  return table;
+}
+
+std::string Hex(const std::string& bytes) {
+  std::string hex;
+  for (const char ch : bytes) {
+    const char* const digits = "0123456789abcdef";
+    hex += digits[static_cast<unsigned char>(ch) >> 4];
+    hex += digits[ch & 15];
+  }
+  return hex;
+}
+
+void LayOutOld(const std::string& directory) {
+  WriteWholeFile(directory + "/vexa.dat", Table("Old"));
+}
+
+}  // namespace
+
+TEST(RecordingRun, TheTableTakesThePlaceOfTheDirectorysFile) {
+  const std::string table = Table("Zuzka");
+  const ReplayRun run = RunReplay("0 table " + Hex(table) + "\n" + leaveAtOnce, LayOutOld);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console, "VEXA v 0.53\nsubor vytvoreny....\n");
+  EXPECT_EQ(run.ReadFile("vexa.dat"), table);
+}
+
+TEST(RecordingRun, NoTableFileStartsAsWithoutOne) {
+  const ReplayRun run = RunReplay(std::string("0 table none\n") + leaveAtOnce, LayOutOld);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console,
+            "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n"
+            "subor vytvoreny....\n");
+  EXPECT_EQ(run.ReadFile("vexa.dat"), Table("pruk"));
+}
+
+TEST(RecordingRun, ATableThatIsNoWholeFileTouchesNothing) {
+  const ReplayRun run = RunReplay(std::string("0 table 0470727500\n") + leaveAtOnce, LayOutOld);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors, "script.txt: line 1: a table is 390 bytes\n");
+  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.ReadFile("vexa.dat"), Table("Old"));
+}
+
+TEST(RecordingRun, AQuitLeavesTheNormalWayAtItsPass) {
+  const ReplayRun run = RunReplay("0 table none\n100 down Down\n130 up Down\n500 quit\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console,
+            "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n"
+            "subor vytvoreny....\n");
+  ASSERT_FALSE(run.trace.empty());
+  // The menu pass that reaches 500 ms stops there, before its trace line.
+  EXPECT_EQ(run.trace.back().substr(0, 10), "{\"t\":480,\"");
+}
