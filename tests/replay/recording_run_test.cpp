@@ -10,15 +10,9 @@
 
 namespace {
 
-constexpr const char* leaveAtOnce =
-    "100 down Up\n130 up Up\n200 down Esc\n230 up Esc\n"
-    "400 down Enter\n430 up Enter\n";
-
+// The default table with another name at the top of LAHKA.
 std::string Table(const std::string& firstName) {
-  std::string record(13, '\0');
-  record.replace(0, 5, "\x04pruk");
-  std::string table;
-  for (int i = 0; i < 30; ++i) table += record;
+  std::string table = DefaultTable();
   table[0] = static_cast<char>(firstName.size());
   table.replace(1, firstName.size(), firstName);
   return table;
@@ -54,7 +48,7 @@ TEST(RecordingRun, NoTableFileStartsAsWithoutOne) {
   EXPECT_EQ(run.console,
             "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n"
             "subor vytvoreny....\n");
-  EXPECT_EQ(run.ReadFile("vexa.dat"), Table("pruk"));
+  EXPECT_EQ(run.ReadFile("vexa.dat"), DefaultTable());
 }
 
 TEST(RecordingRun, ATableThatIsNoWholeFileTouchesNothing) {
