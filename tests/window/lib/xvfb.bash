@@ -59,8 +59,8 @@ start_xvfb() {
   fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
-# Starts vexa in a fresh directory $work/$1, with any further arguments as
-# its options, and waits for its window; sets run, window.
+# Starts vexa in the directory $work/NAME (made when missing), with the
+# arguments after NAME, and waits for its window; sets run, window.
 start_vexa() {
   run="$work/$1"
   mkdir -p "$run"

@@ -1,0 +1,81 @@
+# Shared by the window scripts that play a session as a player would: key
+# presses, F12 screenshots, and waits for what the screen shows. Source it
+# after lib/xvfb.bash, with $here the scripts' folder and vexa started.
+
+mkdir -p "$work/shots"
+shots_taken=0
+
+screen() { python3 "$here/lib/screen.py" "$@"; }
+
+# One press of a key, held long enough for a menu pass or a frame to see it.
+press() { xdotool keydown "$1" sleep "${2:-0.1}" keyup "$1"; }
+
+# F12 makes vexa write its next vexa-NNNN.png, which stays where it is (a
+# recording names it); once whole it is copied to shots/NAME.png.
+shoot() {
+  shots_taken=$((shots_taken + 1))
+  local png
+  png=$(printf '%s/vexa-%04d.png' "$run" "$shots_taken")
+  press F12
+  for _ in $(seq 50); do
+    [[ -f "$png" ]] && screen complete "$png" && break
+    sleep 0.1
+  done
+  screen complete "$png" || fail "no screenshot for $1"
+  cp "$png" "$work/shots/$1.png"
+}
+
+# Shoots until at least MIN pixels of COLOUR lie in the box, for up to
+# SECONDS; the screens come up when vexa gets to them.
+await_screen() {
+  local what=$1 seconds=$2 colour=$3 min=$4 box=("${@:5}") deadline
+  deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    shoot await
+    (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
+    sleep 0.3
+  done
+  fail "$what never showed"
+}
+
+# Presses KEY, then shoots until at least MIN pixels of COLOUR lie in the
+# box. A press that vexa never saw (it slept through both events) is
+# repeated once the screen has stayed unchanged for a few seconds.
+press_until() {
+  local key=$1 what=$2 colour=$3 min=$4 box=("${@:5}") shot
+  for shot in $(seq 24); do
+    ((shot % 8 == 1)) && press "$key"
+    shoot await
+    (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
+    sleep 0.2
+  done
+  fail "$what never showed"
+}
+
+# Up and Down move the highlight once per menu pass while held, so a press
+# moves it by one item or more, or by none when it falls between two passes:
+# look at the highlight after every press, and shorten the press after an
+# overshoot, lengthen it after a miss.
+select_item() {
+  local want=$1 hold=0.04 got before=-1
+  for _ in $(seq 40); do
+    shoot menu
+    got=$(screen selected "$work/shots/menu.png")
+    if ((got < 0)); then  # the menu is not back yet
+      sleep 0.2
+      continue
+    fi
+    ((got == want)) && return 0
+    if ((before >= 0)); then
+      if ((got == before)); then
+        hold=$(python3 -c "print(min(0.2, $hold * 1.5))")
+      elif (((before - want) * (got - want) < 0)); then
+        hold=$(python3 -c "print(max(0.01, $hold * 0.6))")
+      fi
+    fi
+    before=$got
+    if ((got < want)); then press Down "$hold"; else press Up "$hold"; fi
+    sleep 0.1
+  done
+  fail "menu item $want never highlighted (last $got)"
+}
