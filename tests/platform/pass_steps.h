@@ -45,7 +45,8 @@ class LiveWindow : public Backend {
   int passes = 0;
 };
 
-enum class Step { delay0, delay5, delay20, waitPass };
+// frame5: a game frame's Delay, with the frame under way.
+enum class Step { delay0, delay5, delay20, waitPass, frame5 };
 
 inline void Take(Step step) {
   switch (step) {
@@ -61,21 +62,27 @@ inline void Take(Step step) {
     case Step::waitPass:
       WaitPass();
       break;
+    case Step::frame5:
+      SetFrameUnderWay(true);
+      Delay(5);
+      SetFrameUnderWay(false);
+      break;
   }
 }
 
 // What the program can see after a pass: the keys held, the characters
-// waiting, and whether the pass told it to stop.
+// waiting, whether the pass asked for the pause box or told it to stop.
 struct Seen {
   std::string held;
   std::string buffered;
+  bool pause = false;
   bool quit = false;
   bool operator==(const Seen&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Seen& seen) {
   return out << "{held " << seen.held << ", buffered " << testing::PrintToString(seen.buffered)
-             << (seen.quit ? ", quit}" : "}");
+             << (seen.pause ? ", pause" : "") << (seen.quit ? ", quit}" : "}");
 }
 
 // Takes the steps up to the one that stops the program.
@@ -93,6 +100,7 @@ inline std::vector<Seen> Run(const std::vector<Step>& steps) {
     }
     KeyboardBuffer waiting = keyboardBuffer;
     while (!waiting.Empty()) after.buffered += waiting.Pop();
+    after.pause = TakePauseRequest();
     seen.push_back(after);
     if (after.quit) break;
   }

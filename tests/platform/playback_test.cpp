@@ -69,6 +69,11 @@ TEST(Playback, ThePlayersOwnKeysStayOut) {
                                                              KeyEvent(0x1E, "x");
                                                            }},
                                                           {2, [] { ReleaseAllKeys(); }},
+                                                          {12,
+                                                           [] {
+                                                             TypingEvent("z");
+                                                             LoseKeyboard(true);
+                                                           }},
                                                           {13, [] { KeyEvent(0xB8, ""); }}});
   EXPECT_EQ(played, Replayed(recording));
 }

@@ -110,6 +110,20 @@ std::vector<Case> Cases() {
            ReleaseAllKeys();
          }}},
        "15 down Alt\n15 key 0x1e 61  # \"a\"\n15 letgo\n"},
+      {"the window lost during a game frame asks for the pause box",
+       {delay5, frame5, delay5},
+       {{1, [] { LoseKeyboard(true); }}, {2, [] { LoseKeyboard(true); }}},
+       "30 letgo pause\n45 letgo pause\n"},
+      {"a key bound to no game key types without touching the table",
+       {delay5, delay5},
+       {{0,
+         [] {
+           KeyEvent(0x1D, "");
+           TypingEvent("q");
+           TypingEvent("");  // its release takes the q out again
+         }},
+        {1, [] { TypingEvent("w"); }}},
+       "15 down Ctrl\n15 unbound 71  # \"q\"\n15 unbound -\n30 unbound 77  # \"w\"\n"},
       {"a Delay of 0 after a long wait shares the wait's last time",
        {delay5, waitPass, waitPass, waitPass, waitPass, waitPass, waitPass, waitPass, waitPass,
         waitPass, waitPass, waitPass, waitPass, delay0, delay0},

@@ -147,14 +147,23 @@ TEST(ReplayScript, KeyLinesGiveAnyScanByteWithItsOwnCharacters) {
 }
 
 TEST(ReplayScript, LetGoPassAndQuitAreMarksAtTheirTime) {
-  const ReplayScript script = Parse("10 letgo\n10 pass\n20 quit\n");
-  ASSERT_EQ(script.events.size(), 3u);
+  const ReplayScript script = Parse("10 letgo\n10 pass\n15 letgo pause\n20 quit\n");
+  ASSERT_EQ(script.events.size(), 4u);
   EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::letGo);
   EXPECT_EQ(script.events[1].kind, ScriptEvent::Kind::pass);
   EXPECT_EQ(script.events[1].time, 10u);
-  EXPECT_EQ(script.events[2].kind, ScriptEvent::Kind::quit);
+  EXPECT_EQ(script.events[2].kind, ScriptEvent::Kind::letGoPause);
+  EXPECT_EQ(script.events[3].kind, ScriptEvent::Kind::quit);
   EXPECT_EQ(script.lastLineTime, 20u);
   EXPECT_FALSE(script.table.has_value());
+}
+
+TEST(ReplayScript, UnboundLinesGiveOnlyCharacters) {
+  const ReplayScript script = Parse("10 unbound 61\n20 unbound -\n");
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::unbound);
+  EXPECT_EQ(script.events[0].chars, "a");
+  EXPECT_EQ(script.events[1].chars, "");
 }
 
 TEST(ReplayScript, TableLineGivesTheStartingFile) {
@@ -187,7 +196,10 @@ TEST(ReplayScript, MalformedRecordingLinesNameTheirNumber) {
         {"10 key 0x1e - -\n", "line 1: too many fields"},
         {"10 key Enter -\n", "line 1: bad scan byte"},
         {"10 key 0x100 -\n", "line 1: bad scan byte"},
-        {"10 letgo now\n", "line 1: too many fields"},
+        {"10 letgo now\n", "line 1: bad letgo"},
+        {"10 letgo pause now\n", "line 1: too many fields"},
+        {"10 unbound\n", "line 1: bad characters"},
+        {"10 unbound 0\n", "line 1: bad characters"},
         {"10 quit 1\n", "line 1: too many fields"},
         {"10 down Enter 0d\n", "line 1: too many fields"},
         {"5 table none\n", "line 1: the table comes first, at time 0"},

@@ -35,6 +35,9 @@ TEST(ScriptWriter, LinesInThePlainestWords) {
                         {Key(32, 0x9E, "x"), "32 key 0x9e 78  # \"x\"\n"},
                         {Key(32, 0x47, std::string("\0G", 2)), "32 key 0x47 0047\n"},
                         {Mark(40, ScriptEvent::Kind::letGo), "40 letgo\n"},
+                        {Mark(40, ScriptEvent::Kind::letGoPause), "40 letgo pause\n"},
+                        {{40, ScriptEvent::Kind::unbound, 0, "q", ""}, "40 unbound 71  # \"q\"\n"},
+                        {{40, ScriptEvent::Kind::unbound, 0, "", ""}, "40 unbound -\n"},
                         {Mark(40, ScriptEvent::Kind::pass), "40 pass\n"},
                         {Mark(41, ScriptEvent::Kind::shot, "vexa-0001"), "41 shot vexa-0001\n"},
                         {Mark(42, ScriptEvent::Kind::quit), "42 quit\n"}}) {
@@ -52,6 +55,9 @@ TEST(ScriptWriter, EveryEventReadsBackAsItself) {
     }
   }
   events.push_back(Mark(300, ScriptEvent::Kind::letGo));
+  events.push_back(Mark(300, ScriptEvent::Kind::letGoPause));
+  events.push_back({300, ScriptEvent::Kind::unbound, 0, std::string("\0\x1b", 2), {}});
+  events.push_back({300, ScriptEvent::Kind::unbound, 0, {}, {}});
   events.push_back(Mark(300, ScriptEvent::Kind::pass));
   events.push_back(Mark(300, ScriptEvent::Kind::shot, "a.b-c_1"));
   events.push_back(Mark(301, ScriptEvent::Kind::quit));
