@@ -77,6 +77,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
                "Keep the high scores in $XDG_DATA_HOME/vexa (else ~/.local/share/vexa), made "
                "when missing, as the menu entry does")
       ->excludes(dataDir);
+  auto* record = app.add_option("--record", result.options.recordPath,
+                                "Write the session down as a recording for vexa-replay")
+                     ->type_name("FILE");
+  app.add_option("--play", result.options.playPath,
+                 "Show a recording instead of playing, leaving vexa.dat alone")
+      ->type_name("FILE")
+      ->excludes(record);
   app.add_flag("--print-config", given.printConfig,
                "Print the config file with every default and exit");
   try {

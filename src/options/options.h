@@ -7,8 +7,10 @@
 
 struct Options {
   WindowOptions window;
-  std::string dataDir;    // --data-dir or --user-data's; empty: the current directory
-  bool userData = false;  // --user-data: dataDir is made when missing
+  std::string dataDir;     // --data-dir or --user-data's; empty: the current directory
+  bool userData = false;   // --user-data: dataDir is made when missing
+  std::string recordPath;  // --record: where the session is written down
+  std::string playPath;    // --play: the recording shown instead of a session
 };
 
 // The directory whose vexa.dat the program keeps its scores in; empty for

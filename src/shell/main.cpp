@@ -10,6 +10,7 @@
 #include "platform/write_guard.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
+#include "shell/recorded_runs.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
   }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
   SdlBackend backend(commandLine.options.window);
+  if (!commandLine.options.playPath.empty())
+    return RunPlayback(backend, commandLine.options.playPath);
+  if (!commandLine.options.recordPath.empty()) {
+    return RunRecorded(backend, commandLine.options.recordPath);
+  }
   UseBackend(backend);
   return RunProgram();
 }

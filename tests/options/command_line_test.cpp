@@ -60,9 +60,9 @@ class CommandLineTest : public ::testing::Test {
 TEST_F(CommandLineTest, HelpListsEveryOptionAndEnds) {
   const CommandLine line = Run({"--help"});
   EXPECT_EQ(line.exitStatus, 0);
-  for (const char* option :
-       {"Usage: vexa", "--help", "--version", "--fullscreen", "--window", "--scale N|fill",
-        "--config FILE", "--data-dir DIR", "--user-data", "--print-config"}) {
+  for (const char* option : {"Usage: vexa", "--help", "--version", "--fullscreen", "--window",
+                             "--scale N|fill", "--config FILE", "--data-dir DIR", "--user-data",
+                             "--record FILE", "--play FILE", "--print-config"}) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err.str(), "");
@@ -96,6 +96,9 @@ TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
       {{"--data-dir", "/nonexistent"}, "--data-dir"},
       {{"--fullscreen", "--window"}, "--fullscreen excludes --window"},
       {{"--data-dir", "/tmp", "--user-data"}, "--data-dir excludes --user-data"},
+      {{"--record"}, "--record"},
+      {{"--play"}, "--play"},
+      {{"--record", "a.vexa", "--play", "b.vexa"}, "--record excludes --play"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -131,6 +134,18 @@ TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
   EXPECT_EQ(line.options.window.scale, 2);
   EXPECT_EQ(err.str(), "vexa: " + (scratch / "other.toml").string() +
                            ":2: window.fullscreen: expected true or false; ignored\n");
+}
+
+TEST_F(CommandLineTest, RecordAndPlayNameTheirFilesAndOpenNothing) {
+  CommandLine line = Run({"--record", (scratch / "session.vexa").string()});
+  ASSERT_FALSE(line.exitStatus);
+  EXPECT_EQ(line.options.recordPath, (scratch / "session.vexa").string());
+  EXPECT_EQ(line.options.playPath, "");
+  EXPECT_FALSE(fs::exists(scratch / "session.vexa"));
+  line = Run({"--play", "/nonexistent/session.vexa", "--data-dir", scratch.string()});
+  ASSERT_FALSE(line.exitStatus);
+  EXPECT_EQ(line.options.playPath, "/nonexistent/session.vexa");
+  EXPECT_EQ(line.options.recordPath, "");
 }
 
 TEST_F(CommandLineTest, WithoutOptionsOrConfigEverythingIsTheDefault) {

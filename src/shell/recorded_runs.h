@@ -1,0 +1,17 @@
+// The program run with a recording: written down as it is played (vexa
+// --record, and every visit to the page), or shown from one (vexa --play).
+#pragma once
+
+#include <string>
+
+#include "platform/backend.h"
+
+// Opens path for the recording first: one that cannot be written ends
+// with status 2 and a report, before anything else happens.
+int RunRecorded(Backend& live, const std::string& path);
+
+// Reads the recording first: one that cannot be read or is malformed ends
+// with status 2 and the line and what is wrong, before anything else
+// happens. The program then runs on its events from its own table, kept in
+// a directory of its own that is removed at the end.
+int RunPlayback(Backend& live, const std::string& path);

@@ -1,0 +1,107 @@
+// vexa --record and --play around a backend: what cannot be written or read
+// is refused before anything happens, and a playback runs the recorded
+// session from the recording's own table, leaving the working directory and
+// the temporary one as they were.
+#include "shell/recorded_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "support/fresh_program.h"
+#include "support/replay_run.h"
+#include "support/scratch_directory.h"
+
+namespace {
+
+std::set<std::string> PlaybackDirectories() {
+  std::set<std::string> names;
+  for (const auto& item :
+       std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+    const std::string name = item.path().filename().string();
+    if (name.starts_with("vexa-play-")) names.insert(name);
+  }
+  return names;
+}
+
+class RecordedRunsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    HeadlessBackend& fresh = FreshProgram();
+    live = &fresh;
+    RemoveKeyHook();
+    graph = GraphicsDevice{};
+  }
+
+  // The run's status, with its console and errors.
+  int Run(int (*run)(Backend&, const std::string&), const std::string& path) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = run(*live, path);
+    console = testing::internal::GetCapturedStdout();
+    errors = testing::internal::GetCapturedStderr();
+    return status;
+  }
+
+  ScratchDirectory directory;
+  HeadlessBackend* live = nullptr;
+  std::string console;
+  std::string errors;
+};
+
+}  // namespace
+
+TEST_F(RecordedRunsTest, ARecordingThatCannotBeWrittenEndsBeforeTheStartUp) {
+  EXPECT_EQ(Run(RunRecorded, "missing/session.vexa"), 2);
+  EXPECT_EQ(errors, "vexa: missing/session.vexa: No such file or directory\n");
+  EXPECT_EQ(console, "");
+  EXPECT_FALSE(graph.IsOpen());
+}
+
+TEST_F(RecordedRunsTest, AMalformedRecordingIsNotPlayed) {
+  WriteWholeFile("bad.vexa", "0 table none\n30 down Enter\n20 up Enter\n");
+  WriteWholeFile("cut.vexa", "0 table none\n30 down Ent");
+  EXPECT_EQ(Run(RunPlayback, "bad.vexa"), 2);
+  EXPECT_EQ(errors, "vexa: bad.vexa: line 3: time goes back\n");
+  EXPECT_EQ(Run(RunPlayback, "cut.vexa"), 2);
+  EXPECT_EQ(errors, "vexa: cut.vexa: line 2: unknown key\n");
+  EXPECT_EQ(Run(RunPlayback, "none.vexa"), 2);
+  EXPECT_EQ(errors, "vexa: none.vexa: No such file or directory\n");
+  EXPECT_EQ(console, "");
+  EXPECT_FALSE(graph.IsOpen());
+}
+
+TEST_F(RecordedRunsTest, APlaybackRunsFromItsOwnTableAndTouchesNothingHere) {
+  // The deliveries run with a name entered, from a table whose first
+  // NORMALNA rank holds "Ivan".
+  std::string table = DefaultTable();
+  table.replace(130, 5, std::string("\x04Ivan", 5));
+  table[141] = 50;
+  std::string hex;
+  for (const char ch : table) {
+    const char* const digits = "0123456789abcdef";
+    hex += digits[static_cast<unsigned char>(ch) >> 4];
+    hex += digits[ch & 15];
+  }
+  const std::string recording =
+      "0 table " + hex + "\n" +
+      ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/pinned/deliveries.txt");
+  WriteWholeFile("session.vexa", recording);
+  const std::set<std::string> before = PlaybackDirectories();
+
+  EXPECT_EQ(Run(RunPlayback, "session.vexa"), 0) << errors;
+
+  const ReplayRun replay = RunReplay(recording);
+  EXPECT_EQ(console, replay.console);
+  // The table was there to read, though the player has none here.
+  EXPECT_EQ(console, "VEXA v 0.53\nsubor vytvoreny....\n");
+  EXPECT_FALSE(std::filesystem::exists("vexa.dat"));
+  EXPECT_EQ(PlaybackDirectories(), before);
+  InstallKeyHook();
+  KeyEvent(0x01, "");
+  EXPECT_TRUE(KeyHeld(keyEsc)) << "the playback's door is still in the way";
+}
