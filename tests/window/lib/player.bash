@@ -3,19 +3,19 @@
 # after lib/xvfb.bash, with $here the scripts' folder and vexa started.
 
 mkdir -p "$work/shots"
-shots_taken=0
 
 screen() { python3 "$here/lib/screen.py" "$@"; }
 
 # One press of a key, held long enough for a menu pass or a frame to see it.
 press() { xdotool keydown "$1" sleep "${2:-0.1}" keyup "$1"; }
 
-# F12 makes vexa write its next vexa-NNNN.png, which stays where it is (a
-# recording names it); once whole it is copied to shots/NAME.png.
+# F12 makes vexa write the first vexa-NNNN.png that is not there yet, which
+# stays where it is (a recording names it); once whole it is copied to
+# shots/NAME.png.
 shoot() {
-  shots_taken=$((shots_taken + 1))
-  local png
-  png=$(printf '%s/vexa-%04d.png' "$run" "$shots_taken")
+  local number=1 png
+  while [[ -e $(printf '%s/vexa-%04d.png' "$run" "$number") ]]; do number=$((number + 1)); done
+  png=$(printf '%s/vexa-%04d.png' "$run" "$number")
   press F12
   for _ in $(seq 50); do
     [[ -f "$png" ]] && screen complete "$png" && break
@@ -26,14 +26,14 @@ shoot() {
 }
 
 # Shoots until at least MIN pixels of COLOUR lie in the box, for up to
-# SECONDS; the screens come up when vexa gets to them.
+# SECONDS (15 unless given); the screens come up when vexa gets to them.
 await_screen() {
-  local what=$1 seconds=$2 colour=$3 min=$4 box=("${@:5}") deadline
-  deadline=$((SECONDS + seconds))
+  local what=$1 colour=$2 min=$3 box=("${@:4:4}") deadline
+  deadline=$((SECONDS + ${8:-15}))
   while ((SECONDS < deadline)); do
     shoot await
     (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
-    sleep 0.3
+    sleep 0.2
   done
   fail "$what never showed"
 }
@@ -78,4 +78,18 @@ select_item() {
     sleep 0.1
   done
   fail "menu item $want never highlighted (last $got)"
+}
+
+# Another window takes the keyboard, then vexa gets it back.
+lose_focus() {
+  xlogo 2>/dev/null &
+  local logo_pid=$!
+  helper_pids+=("$logo_pid")
+  local logo
+  logo=$(timeout 10 xdotool search --sync --name '^xlogo$' | head -n1) || fail "no xlogo window"
+  xdotool windowactivate --sync "$logo"
+  sleep 0.5
+  kill "$logo_pid"
+  xdotool windowactivate --sync "$window"
+  sleep 0.3
 }

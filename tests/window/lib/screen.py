@@ -3,6 +3,7 @@
 # of the menu panel match a reference shot from vexa-replay.
 # Usage: screen.py complete PNG | selected PNG | count PNG RRGGBB X0 Y0 X1 Y1
 #        | same-texts PNG REFERENCE [--ranks] | fill-centres PNG XWD
+#        | same PNG OTHER | count-in RRGGBB MIN X0 Y0 X1 Y1 PNG...
 import struct
 import sys
 import zlib
@@ -150,6 +151,17 @@ def fill_centres(shot, dump):
     print(f"{WIDTH}x{HEIGHT} shown as {pw}x{ph} at {left},{top} of {width}x{height}")
 
 
+def same(path, other):
+    """Exits naming the first pixel that differs, unless the files match."""
+    if open(path, "rb").read() == open(other, "rb").read():
+        return
+    a, b = read_png(path, HEIGHT - 1), read_png(other, HEIGHT - 1)
+    wrong = [(x, y) for y in range(HEIGHT) for x in range(WIDTH) if a[y][x] != b[y][x]]
+    if wrong:
+        x, y = wrong[0]
+        sys.exit(f"{len(wrong)} pixels differ, first at {x},{y}: {a[y][x]:06X} and {b[y][x]:06X}")
+
+
 def main():
     command, path = sys.argv[1], sys.argv[2]
     if command == "complete":
@@ -164,6 +176,13 @@ def main():
         print(len(mask(read_png(path, y1), (int(sys.argv[3], 16),), x0, y0, x1, y1)))
     elif command == "fill-centres":
         fill_centres(path, sys.argv[3])
+    elif command == "same":
+        same(path, sys.argv[3])
+    elif command == "count-in":
+        colour, least = int(sys.argv[2], 16), int(sys.argv[3])
+        x0, y0, x1, y1 = map(int, sys.argv[4:8])
+        print(sum(len(mask(read_png(png, y1), (colour,), x0, y0, x1, y1)) >= least
+                  for png in sys.argv[8:]))
     elif command == "same-texts":
         same_texts(path, sys.argv[3], "--ranks" in sys.argv[4:])
     else:
