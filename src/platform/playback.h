@@ -1,9 +1,10 @@
 // vexa --play: a recording shown at its own pace. The playback wraps the
-// live backend, whose passes keep the pace, take the window's own keys (F11,
-// F12) and show the frames; at each pass the recording's events that
-// vexa-replay would hand to it go in past the keyboard's door, which keeps
-// the player's keys out: only Esc, which stops the playback as closing the
-// window does.
+// live backend, whose sleeps take the window's own keys (F11, F12) and show
+// the frames; each pass lasts at least as long as it did in the session (by
+// the recording's wall lines, else by the replay clock); the recording's
+// events that vexa-replay would hand to a pass go in past the keyboard's
+// door, which keeps the player's keys out: only Esc, which stops the
+// playback as closing the window does.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 class Playback : public BackendWrapper, public KeyDoor {
  public:
   // Takes the keyboard's door.
-  Playback(Backend& live, std::vector<ScriptEvent> events);
+  Playback(Backend& live, std::vector<ScriptEvent> events, std::vector<PaceMark> pace);
   ~Playback() override;
   Playback(const Playback&) = delete;
   Playback& operator=(const Playback&) = delete;
@@ -37,9 +38,14 @@ class Playback : public BackendWrapper, public KeyDoor {
   void LoseKeyboard(bool) override {}
 
  private:
+  // Sleeps until ms, or until the session's clock at this pass if later.
+  void SleepAtPace(std::uint32_t ms);
   void TakeRecorded();
   static void Take(const ScriptEvent& event);
 
   ScriptFeed feed;
+  std::vector<PaceMark> pace;
+  std::size_t nextMark = 0;
+  std::int64_t lead = 0;  // the session's clock ahead of the replay clock
   bool stopAsked = false;
 };

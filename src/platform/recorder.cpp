@@ -9,6 +9,13 @@
 #include "platform/console.h"
 #include "platform/script/script_writer.h"
 
+namespace {
+
+// The pace a playback keeps is as good as this.
+constexpr std::int64_t paceStepMs = 100;
+
+}  // namespace
+
 Recorder::Recorder(Backend& liveBackend, std::FILE* file, std::string fileName)
     : BackendWrapper(liveBackend), out(file), name(std::move(fileName)) {
   UseKeyDoor(this);
@@ -56,6 +63,12 @@ void Recorder::BeginPass() {
     passLinesAtTime = 0;
   } else {
     ++earlierPassesAtTime;
+  }
+  const std::uint32_t sessionMs = live.NowMs();
+  const std::int64_t lead = std::int64_t{sessionMs} - passTime;
+  if (lead >= markedLead + paceStepMs) {
+    markedLead = lead;
+    WriteText(WallLine({passTime, sessionMs}));
   }
 }
 

@@ -33,6 +33,8 @@ class Recorder : public BackendWrapper, public KeyDoor {
   void LoseKeyboard(bool pause) override;
 
  private:
+  // Notes the pass's time, and the session's clock whenever it has run
+  // another step ahead of the replay clock (in the waits, mostly).
   void BeginPass();
   // A quit ends the pass it came in: it is written before it goes on.
   template <typename Pass>
@@ -48,4 +50,5 @@ class Recorder : public BackendWrapper, public KeyDoor {
   std::uint32_t passTime = 0;
   int earlierPassesAtTime = 0;  // passes before this one that showed passTime
   int passLinesAtTime = 0;      // `pass` lines written at passTime
+  std::int64_t markedLead = 0;  // how far the session's clock ran ahead at the last wall line
 };

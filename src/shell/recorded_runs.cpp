@@ -57,7 +57,7 @@ int RunPlayback(Backend& live, const std::string& path) {
   SetHighScoreDirectory(directory);
   int status = 0;
   {
-    Playback playback(live, std::move(script.events));
+    Playback playback(live, std::move(script.events), std::move(script.pace));
     UseBackend(playback);
     status = RunProgram();
   }

@@ -28,17 +28,17 @@ const std::vector<Step> steps{delay5,   waitPass, waitPass, waitPass, waitPass,
                               waitPass, waitPass, waitPass, waitPass, waitPass,
                               waitPass, waitPass, waitPass, delay0,   delay0};
 
-std::vector<ScriptEvent> Events(const std::string& text) {
+ReplayScript Read(const std::string& text) {
   std::istringstream in(text);
   ReplayScript script;
   std::string error;
   EXPECT_TRUE(ParseScript(in, script, error)) << error;
-  return script.events;
+  return script;
 }
 
 std::vector<Seen> Replayed(const std::string& text) {
   HeadlessBackend& backend = FreshProgram();
-  backend.Schedule(Events(text));
+  backend.Schedule(Read(text).events);
   return Run(steps);
 }
 
@@ -47,7 +47,8 @@ std::vector<Seen> PlayedBack(const std::string& text,
   FreshProgram();
   LiveWindow window;
   window.duringPass = live;
-  Playback playback(window, Events(text));
+  ReplayScript script = Read(text);
+  Playback playback(window, std::move(script.events), std::move(script.pace));
   UseBackend(playback);
   return Run(steps);
 }
@@ -76,6 +77,27 @@ TEST(Playback, ThePlayersOwnKeysStayOut) {
                                                            }},
                                                           {13, [] { KeyEvent(0xB8, ""); }}});
   EXPECT_EQ(played, Replayed(recording));
+}
+
+TEST(Playback, PassesLastAsLongAsInTheSession) {
+  FreshProgram();
+  LiveWindow window;
+  // The session waited 2 s in its first wait passes, then ran its frames.
+  ReplayScript script = Read("0 table none\n2 wall 1200\n4 wall 2100\n");
+  Playback playback(window, std::move(script.events), std::move(script.pace));
+  UseBackend(playback);
+  WaitPass();
+  EXPECT_LT(window.NowMs(), 10u);  // no mark yet: the replay clock's pace
+  WaitPass();
+  EXPECT_GE(window.NowMs(), 1200u);
+  WaitPass();
+  EXPECT_LT(window.NowMs(), 1210u);  // 1 ms on, at the same lead
+  WaitPass();
+  EXPECT_GE(window.NowMs(), 2100u);
+  const std::uint32_t before = window.NowMs();
+  Delay(20);  // frames run at their own pace from there
+  EXPECT_GE(window.NowMs(), before + 20);
+  EXPECT_LT(window.NowMs(), before + 40);
 }
 
 TEST(Playback, EscStopsItAtThePassItCameIn) {

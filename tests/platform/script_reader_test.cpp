@@ -158,6 +158,13 @@ TEST(ReplayScript, LetGoPassAndQuitAreMarksAtTheirTime) {
   EXPECT_FALSE(script.table.has_value());
 }
 
+TEST(ReplayScript, WallLinesMarkThePaceAndAreNoEvents) {
+  const ReplayScript script = Parse("10 wall 250\n10 down Esc\n30 wall 4000000000\n");
+  EXPECT_EQ(script.events.size(), 1u);
+  EXPECT_EQ(script.pace, (std::vector<PaceMark>{{10, 250}, {30, 4000000000u}}));
+  EXPECT_EQ(script.lastLineTime, 30u);
+}
+
 TEST(ReplayScript, UnboundLinesGiveOnlyCharacters) {
   const ReplayScript script = Parse("10 unbound 61\n20 unbound -\n");
   ASSERT_EQ(script.events.size(), 2u);
@@ -199,6 +206,9 @@ TEST(ReplayScript, MalformedRecordingLinesNameTheirNumber) {
         {"10 letgo now\n", "line 1: bad letgo"},
         {"10 letgo pause now\n", "line 1: too many fields"},
         {"10 unbound\n", "line 1: bad characters"},
+        {"10 wall\n", "line 1: bad session time"},
+        {"10 wall 4000000001\n", "line 1: bad session time"},
+        {"10 wall 1 2\n", "line 1: too many fields"},
         {"10 unbound 0\n", "line 1: bad characters"},
         {"10 quit 1\n", "line 1: too many fields"},
         {"10 down Enter 0d\n", "line 1: too many fields"},

@@ -73,6 +73,16 @@ TEST(ScriptWriter, EveryEventReadsBackAsItself) {
   EXPECT_EQ(script.events, events);
 }
 
+TEST(ScriptWriter, WallLinesReadBack) {
+  const PaceMark mark{120, 4567};
+  EXPECT_EQ(WallLine(mark), "120 wall 4567\n");
+  std::istringstream in(WallLine(mark));
+  ReplayScript script;
+  std::string error;
+  ASSERT_TRUE(ParseScript(in, script, error)) << error;
+  EXPECT_EQ(script.pace, std::vector<PaceMark>{mark});
+}
+
 TEST(ScriptWriter, TableWithoutAFileSaysNone) {
   EXPECT_EQ(TableLine(StartingTable{}), "0 table none\n");
   EXPECT_EQ(TableLine(StartingTable{std::string("\x01\xab", 2)}), "0 table 01ab\n");

@@ -35,8 +35,18 @@ struct StartingTable {
   bool operator==(const StartingTable&) const = default;
 };
 
+// The session's own clock at a pass of a recording: the pace a playback
+// keeps. vexa-replay's runs never depend on it.
+struct PaceMark {
+  std::uint32_t time = 0;       // the replay clock at the pass
+  std::uint32_t sessionMs = 0;  // the session's clock then
+
+  bool operator==(const PaceMark&) const = default;
+};
+
 struct ReplayScript {
   std::vector<ScriptEvent> events;  // in the order they are carried out
+  std::vector<PaceMark> pace;       // in time order
   std::uint32_t lastLineTime = 0;   // T of the script's last line
   std::optional<StartingTable> table;
   int tableLine = 0;  // the table's line number, for what is wrong with it

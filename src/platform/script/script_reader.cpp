@@ -92,15 +92,22 @@ class Reader {
   bool firstLine = true;
 };
 
-std::string Reader::Line(std::string_view line, int number) {
-  const std::string_view timeField = NextField(line);
-  if (timeField.empty()) return "bad time";
-  std::uint64_t t = 0;
-  for (const char ch : timeField) {
+// A time in ASCII digits; returns what is wrong with it, if anything.
+std::string ReadTime(std::string_view field, std::uint64_t& t) {
+  if (field.empty()) return "bad time";
+  t = 0;
+  for (const char ch : field) {
     if (ch < '0' || ch > '9') return "bad time";
     t = t * 10 + static_cast<std::uint64_t>(ch - '0');
     if (t > maxTime) return "time too large";
   }
+  return {};
+}
+
+std::string Reader::Line(std::string_view line, int number) {
+  std::uint64_t t = 0;
+  const std::string reason = ReadTime(NextField(line), t);
+  if (!reason.empty()) return reason;
   if (t < time) return "time goes back";
   time = static_cast<std::uint32_t>(t);
   script.lastLineTime = time;
@@ -134,6 +141,12 @@ std::string Reader::Line(std::string_view line, int number) {
     if (!argument.empty() && argument != "pause") return "bad letgo";
     script.events.push_back(
         MarkAt(time, argument.empty() ? ScriptEvent::Kind::letGo : ScriptEvent::Kind::letGoPause));
+    return {};
+  }
+  if (verb == "wall") {
+    std::uint64_t sessionMs = 0;
+    if (!ReadTime(argument, sessionMs).empty()) return "bad session time";
+    script.pace.push_back({time, static_cast<std::uint32_t>(sessionMs)});
     return {};
   }
   if (verb == "pass" || verb == "quit") {

@@ -56,6 +56,10 @@ std::string ScriptLine(const ScriptEvent& event) {
   return std::to_string(event.time) + " " + Words(event) + "\n";
 }
 
+std::string WallLine(const PaceMark& mark) {
+  return std::to_string(mark.time) + " wall " + std::to_string(mark.sessionMs) + "\n";
+}
+
 std::string TableLine(const StartingTable& table) {
   return "0 table " + (table.bytes ? HexOf(*table.bytes) : std::string("none")) + "\n";
 }

@@ -12,3 +12,6 @@ std::string ScriptLine(const ScriptEvent& event);
 
 // A recording's first line: the high-score file it started from.
 std::string TableLine(const StartingTable& table);
+
+// The line of a pace mark.
+std::string WallLine(const PaceMark& mark);
