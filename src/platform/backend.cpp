@@ -1,6 +1,7 @@
 // The backend in use.
 #include "platform/backend.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -33,6 +34,12 @@ void RegisterScreenshotNote(std::function<void(const std::string& name)> note) {
 
 void NoteScreenshot(const std::string& name) {
   if (screenshotNote) screenshotNote(name);
+}
+
+std::string ScreenshotName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "vexa-%04d.png", number);
+  return name;
 }
 
 void EndProgram(int status) {

@@ -61,6 +61,8 @@ int SaveNow();
 // empty function takes it back). Says nothing when nobody listens.
 void RegisterScreenshotNote(std::function<void(const std::string& name)> note);
 void NoteScreenshot(const std::string& name);
+// The file name of the n-th screenshot (from 1): vexa-0001.png, ...
+std::string ScreenshotName(int number);
 
 // Ends the program with an exit status from anywhere below main, which
 // catches it: graphics failures, file errors, a replay past its script.

@@ -1,10 +1,30 @@
 // vexa.js: the game in a browser page.
 #include <emscripten.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/backend.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_page.h"
 #include "scores/highscore_file.h"
-#include "shell/program.h"
+#include "shell/recorded_runs.h"
+
+namespace {
+
+// Every visit is recorded here; the page's "Save recording" downloads it.
+constexpr const char* recordingPath = "/recording.vexa";
+
+// The recording the page put in /watch to be shown instead, or "".
+std::string WatchedRecording() {
+  std::error_code none;
+  for (const auto& entry : std::filesystem::directory_iterator("/watch", none)) {
+    return entry.path().string();
+  }
+  return {};
+}
+
+}  // namespace
 
 // The page is going away (hidden, closed, reloaded): a name not yet stored
 // goes to the page's storage now.
@@ -18,10 +38,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void VexaStoredTableChanged() {
   FollowStoredHighScores();
 }
 
+// The page saved the picture as it stands: the recording keeps the moment.
+extern "C" EMSCRIPTEN_KEEPALIVE void VexaPictureSaved(int number) {
+  NoteScreenshot(ScreenshotName(number));
+}
+
 int main() {
   static WebBackend backend;
-  UseBackend(backend);
-  const int status = RunProgram();
+  const std::string watched = WatchedRecording();
+  const int status =
+      watched.empty() ? RunRecorded(backend, recordingPath) : RunPlayback(backend, watched);
   VexaPageEnded(status);
   return status;
 }

@@ -69,3 +69,17 @@ TEST(RecordingRun, AQuitLeavesTheNormalWayAtItsPass) {
   // The menu pass that reaches 500 ms stops there, before its trace line.
   EXPECT_EQ(run.trace.back().substr(0, 10), "{\"t\":480,\"");
 }
+
+// Sessions recorded live, in the window and in the page, with what the live
+// run printed and left in vexa.dat: their replays say and leave the same.
+class RecordedSession : public testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedSession, ReplaysAsItWasPlayed) {
+  const std::string fixture = std::string(VEXA_FIXTURES_DIR) + "/recordings/" + GetParam();
+  const ReplayRun run = RunReplay(ReadWholeFile(fixture + ".vexa"));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console, ReadWholeFile(fixture + ".console.txt"));
+  EXPECT_EQ(run.ReadFile("vexa.dat"), ReadWholeFile(fixture + ".vexa.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Live, RecordedSession, testing::Values("window", "page"));

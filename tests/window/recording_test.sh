@@ -191,6 +191,18 @@ cmp -s "$run/stdout" "$work/session/stdout" || fail "--play: the console differs
 [[ "$(cd "$run" && ls)" == $'stderr\nstdout\nvexa-0001.png' ]] || fail "--play left $(ls "$run")"
 echo "the session took $(grep -c '' "$work/session/session.vexa") lines; played back in $((SECONDS - started)) s"
 
+# A recording made in the page plays in the window as well.
+start_vexa page --play "$here/../fixtures/recordings/page.vexa"
+for _ in $(seq 300); do
+  kill -0 "$vexa_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$vexa_pid" 2>/dev/null && fail "the page's recording did not end"
+wait "$vexa_pid" || fail "the page's recording: exit status $?"
+vexa_pid=""
+cmp -s "$run/stdout" "$here/../fixtures/recordings/page.console.txt" ||
+  fail "the page's recording: the console differs from the page's"
+
 # Esc stops a playback at once, leaving the normal way.
 start_vexa stopped --play "$work/session/session.vexa"
 sleep 2

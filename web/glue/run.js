@@ -33,6 +33,7 @@ var VexaRun = (() => {
   Module.preRun = [() => {
     VexaConsole.attach();
     VexaStore.bringIn('vexa.dat');
+    VexaRecording.takeHandedOver();
     VexaKeys.listen();
     VexaStore.listen();
   }];
@@ -40,6 +41,7 @@ var VexaRun = (() => {
   // loads.
   document.addEventListener('DOMContentLoaded', () => {
     VexaTouch.start();
+    VexaRecording.listen();
     VexaLayout.start();
     VexaOffline.keep();
   });

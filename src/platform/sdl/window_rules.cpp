@@ -2,8 +2,8 @@
 #include "platform/sdl/window_rules.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/backend.h"
 #include "platform/graphics.h"
 
 int ScaleFactor(int width, int height) {
@@ -12,8 +12,7 @@ int ScaleFactor(int width, int height) {
 
 std::string FreeScreenshotName(const std::function<bool(const std::string&)>& exists) {
   for (int number = 1;; ++number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "vexa-%04d.png", number);
+    const std::string name = ScreenshotName(number);
     if (!exists(name)) return name;
   }
 }
