@@ -51,6 +51,15 @@ replay_and_compare() {
   done
 }
 
+# Waits up to SECONDS for vexa to end by itself with status 0.
+await_normal_end() {
+  local what=$1 deadline=$((SECONDS + $2))
+  while kill -0 "$vexa_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
+  kill -0 "$vexa_pid" 2>/dev/null && fail "$what did not end"
+  wait "$vexa_pid" || fail "$what: exit status $?"
+  vexa_pid=""
+}
+
 start_xvfb
 openbox >"$work/openbox.log" 2>&1 &
 helper_pids+=($!)
@@ -193,13 +202,7 @@ echo "the session took $(grep -c '' "$work/session/session.vexa") lines; played 
 
 # A recording made in the page plays in the window as well.
 start_vexa page --play "$here/../fixtures/recordings/page.vexa"
-for _ in $(seq 300); do
-  kill -0 "$vexa_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$vexa_pid" 2>/dev/null && fail "the page's recording did not end"
-wait "$vexa_pid" || fail "the page's recording: exit status $?"
-vexa_pid=""
+await_normal_end "the page's recording" 30
 cmp -s "$run/stdout" "$here/../fixtures/recordings/page.console.txt" ||
   fail "the page's recording: the console differs from the page's"
 
@@ -207,12 +210,6 @@ cmp -s "$run/stdout" "$here/../fixtures/recordings/page.console.txt" ||
 start_vexa stopped --play "$work/session/session.vexa"
 sleep 2
 press Escape
-for _ in $(seq 50); do
-  kill -0 "$vexa_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$vexa_pid" 2>/dev/null && fail "Esc did not stop the playback"
-wait "$vexa_pid" || fail "a stopped playback: exit status $?"
-vexa_pid=""
+await_normal_end "the playback stopped by Esc" 5
 
 echo "recording test passed"
