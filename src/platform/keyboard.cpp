@@ -17,6 +17,7 @@ class StraightIn : public KeyDoor {
   }
   void TypingEvent(std::string_view chars) override { ApplyTypingEvent(chars); }
   void LoseKeyboard(bool pause) override { ApplyLoseKeyboard(pause); }
+  void CorrectKey(std::uint8_t code, bool held) override { ApplyCorrectKey(code, held); }
 };
 
 StraightIn straightIn;
@@ -77,6 +78,10 @@ void ReleaseAllKeys() {
   LoseKeyboard(false);
 }
 
+void CorrectKey(std::uint8_t code, bool held) {
+  door->CorrectKey(code, held);
+}
+
 void UseKeyDoor(KeyDoor* newDoor) {
   door = newDoor != nullptr ? newDoor : &straightIn;
 }
@@ -104,7 +109,7 @@ bool TakePauseRequest() {
   return requested;
 }
 
-void CorrectKey(std::uint8_t code, bool held) {
+void ApplyCorrectKey(std::uint8_t code, bool held) {
   if (hookInstalled) KeyTable[code & 0x7F].store(held ? 1 : 0);
 }
 

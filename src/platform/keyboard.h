@@ -69,6 +69,10 @@ void TypingEvent(std::string_view chars);
 void LoseKeyboard(bool pause);
 // Every held key let go at once: LoseKeyboard without the pause.
 void ReleaseAllKeys();
+// The key's entry set as the keyboard really holds it, without an interrupt:
+// a press or release the system dropped is put right. The buffer is left
+// alone, and the table too while the hook is not installed.
+void CorrectKey(std::uint8_t code, bool held);
 
 // Where the backends' key events go: straight in when there is no door; a
 // recorder writes each one down as it lets it in, a playback keeps the
@@ -79,6 +83,7 @@ class KeyDoor {
   virtual void KeyEvent(std::uint8_t scanByte, std::string_view chars) = 0;
   virtual void TypingEvent(std::string_view chars) = 0;
   virtual void LoseKeyboard(bool pause) = 0;
+  virtual void CorrectKey(std::uint8_t code, bool held) = 0;
 };
 
 // nullptr: no door.
@@ -88,6 +93,7 @@ void UseKeyDoor(KeyDoor* door);
 void ApplyKeyEvent(std::uint8_t scanByte, std::string_view chars);
 void ApplyTypingEvent(std::string_view chars);
 void ApplyLoseKeyboard(bool pause);
+void ApplyCorrectKey(std::uint8_t code, bool held);
 
 // The game loop says when one of its frames is under way (its moves and its
 // Delay), so that losing the window there can pause the game.
@@ -95,11 +101,6 @@ void SetFrameUnderWay(bool underWay);
 
 // True once for each pause the loss of the keyboard asked for.
 bool TakePauseRequest();
-
-// The key's entry set as the keyboard really holds it, without an interrupt:
-// a press or release the system dropped is put right. The buffer is left
-// alone, and the table too while the hook is not installed.
-void CorrectKey(std::uint8_t code, bool held);
 
 // Back to the state of a fresh program start, with no door.
 void ResetKeyboard();

@@ -58,6 +58,10 @@ void Playback::Take(const ScriptEvent& event) {
     case ScriptEvent::Kind::letGoPause:
       ApplyLoseKeyboard(event.kind == ScriptEvent::Kind::letGoPause);
       break;
+    case ScriptEvent::Kind::set:
+    case ScriptEvent::Kind::clear:
+      ApplyCorrectKey(event.scanByte, event.kind == ScriptEvent::Kind::set);
+      break;
     case ScriptEvent::Kind::quit:
       throw QuitRequest{};
     case ScriptEvent::Kind::shot:  // only vexa-replay writes the recording's pictures

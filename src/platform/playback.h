@@ -36,6 +36,7 @@ class Playback : public BackendWrapper, public KeyDoor {
   void KeyEvent(std::uint8_t scanByte, std::string_view chars) override;
   void TypingEvent(std::string_view) override {}
   void LoseKeyboard(bool) override {}
+  void CorrectKey(std::uint8_t, bool) override {}
 
  private:
   // Sleeps until ms, or until the session's clock at this pass if later.

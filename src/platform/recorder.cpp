@@ -87,6 +87,17 @@ void Recorder::LoseKeyboard(bool pause) {
   Write({0, pause ? ScriptEvent::Kind::letGoPause : ScriptEvent::Kind::letGo, 0, {}, {}});
 }
 
+void Recorder::CorrectKey(std::uint8_t code, bool held) {
+  const bool before = KeyHeld(code);
+  ApplyCorrectKey(code, held);
+  if (KeyHeld(code) == before) return;
+  Write({0,
+         held ? ScriptEvent::Kind::set : ScriptEvent::Kind::clear,
+         static_cast<std::uint8_t>(code & 0x7F),
+         {},
+         {}});
+}
+
 void Recorder::Write(ScriptEvent event) {
   event.time = passTime;
   for (; passLinesAtTime < earlierPassesAtTime; ++passLinesAtTime) {

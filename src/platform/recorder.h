@@ -31,6 +31,9 @@ class Recorder : public BackendWrapper, public KeyDoor {
   void KeyEvent(std::uint8_t scanByte, std::string_view chars) override;
   void TypingEvent(std::string_view chars) override;
   void LoseKeyboard(bool pause) override;
+  // Written only when it changes the entry: a window checks every key at
+  // every pass.
+  void CorrectKey(std::uint8_t code, bool held) override;
 
  private:
   // Notes the pass's time, and the session's clock whenever it has run

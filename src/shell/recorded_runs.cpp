@@ -1,12 +1,11 @@
 // Running the program with a recorder or a playback around its backend.
 #include "shell/recorded_runs.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <utility>
 
 #include "platform/playback.h"
@@ -23,13 +22,19 @@ int Refused(const std::string& what) {
   return 2;
 }
 
-// A new empty directory for the recording's vexa.dat; empty when none could be made.
-std::string MakeOwnDirectory() {
+// A new empty directory for the recording's vexa.dat; empty, with the
+// reason in error, when none could be made.
+std::string MakeOwnDirectory(std::string& error) {
   std::error_code failure;
   const std::filesystem::path temporary = std::filesystem::temp_directory_path(failure);
-  std::string pattern =
-      ((failure ? std::filesystem::path("/tmp") : temporary) / "vexa-play-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+  std::random_device random;
+  for (int attempt = 0; !failure && attempt < 100; ++attempt) {
+    const auto path = temporary / ("vexa-play-" + std::to_string(random()));
+    // false without a failure for a name already there: another try.
+    if (std::filesystem::create_directory(path, failure)) return path.string();
+  }
+  error = "no directory of its own: " + (failure ? failure.message() : "every name taken");
+  return {};
 }
 
 }  // namespace
@@ -46,9 +51,8 @@ int RunPlayback(Backend& live, const std::string& path) {
   ReplayScript script;
   std::string error;
   if (!ReadScriptFile(path, script, error)) return Refused(error);
-  const std::string directory = MakeOwnDirectory();
-  if (directory.empty())
-    return Refused(std::string("no directory of its own: ") + std::strerror(errno));
+  const std::string directory = MakeOwnDirectory(error);
+  if (directory.empty()) return Refused(error);
   // A script that is no recording starts as a session without a file.
   if (!LayOutStartingTable(script.table.value_or(StartingTable{}), directory, error)) {
     std::filesystem::remove_all(directory);

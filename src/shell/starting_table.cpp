@@ -1,11 +1,10 @@
 // Taking, checking and laying out a recording's starting table.
 #include "shell/starting_table.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "scores/highscore_file.h"
 
@@ -26,8 +25,15 @@ bool LayOutStartingTable(const StartingTable& table, const std::string& director
   const std::string path = directory + "/" + highScoreFileName;
   error = path + ": ";
   if (!table.bytes) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-    error += std::strerror(errno);
+    // A directory there cannot be made "no file".
+    std::error_code failure;
+    const auto status = std::filesystem::symlink_status(path, failure);
+    if (std::filesystem::is_directory(status)) {
+      error += std::strerror(EISDIR);
+      return false;
+    }
+    if (!std::filesystem::exists(status) || std::filesystem::remove(path, failure)) return true;
+    error += failure.message();
     return false;
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");

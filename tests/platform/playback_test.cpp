@@ -75,7 +75,10 @@ TEST(Playback, ThePlayersOwnKeysStayOut) {
                                                              TypingEvent("z");
                                                              LoseKeyboard(true);
                                                            }},
-                                                          {13, [] { KeyEvent(0xB8, ""); }}});
+                                                          {13, [] {
+                                                             KeyEvent(0xB8, "");
+                                                             CorrectKey(0x4D, false);
+                                                           }}});
   EXPECT_EQ(played, Replayed(recording));
 }
 

@@ -17,6 +17,9 @@
 #include "platform/console.h"
 #include "platform/script/script_reader.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
+#include "support/replay_run.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -30,17 +33,15 @@ Recorded RecordLive(const std::vector<Step>& steps,
   FreshProgram();
   LiveWindow live;
   live.duringPass = events;
-  char* buffer = nullptr;
-  std::size_t size = 0;
+  const ScratchDirectory directory;
   Recorded recorded;
   {
-    Recorder recorder(live, open_memstream(&buffer, &size), "memory");
+    Recorder recorder(live, std::fopen("recording.vexa", "w"), "recording.vexa");
     UseBackend(recorder);
     recorder.StartFrom({});
     recorded.seen = Run(steps);
   }
-  recorded.text.assign(buffer, size);
-  std::free(buffer);
+  recorded.text = ReadWholeFile("recording.vexa");
   return recorded;
 }
 
@@ -114,6 +115,16 @@ std::vector<Case> Cases() {
        {delay5, frame5, delay5},
        {{1, [] { LoseKeyboard(true); }}, {2, [] { LoseKeyboard(true); }}},
        "30 letgo pause\n45 letgo pause\n"},
+      {"the window puts right an entry whose event the system dropped",
+       {delay5, delay5, delay5, delay5},
+       {{0, [] { KeyEvent(0x4B, std::string("\0K", 2)); }},
+        {1,
+         [] {
+           CorrectKey(0x4B, false);  // its release was lost
+           CorrectKey(0x48, false);  // as it was: nothing to write
+         }},
+        {2, [] { CorrectKey(0x48, true); }}},
+       "15 down Left\n30 clear Left\n45 set Up\n"},
       {"a key bound to no game key types without touching the table",
        {delay5, delay5},
        {{0,
@@ -185,7 +196,9 @@ TEST(Recorder, AFailedWriteIsReportedOnceAndThePlayGoesOn) {
   FreshProgram();
   LiveWindow live;
   live.duringPass = {{0, [] { KeyEvent(0x1C, "\r"); }}, {1, [] { KeyEvent(0x9C, ""); }}};
-  std::FILE* full = std::fopen("/dev/full", "w");
+  const std::string device = AlwaysFullDevice();
+  if (device.empty()) GTEST_SKIP() << "no device that is always full";
+  std::FILE* full = std::fopen(device.c_str(), "w");
   ASSERT_NE(full, nullptr);
   testing::internal::CaptureStderr();
   {

@@ -165,6 +165,15 @@ TEST(ReplayScript, WallLinesMarkThePaceAndAreNoEvents) {
   EXPECT_EQ(script.lastLineTime, 30u);
 }
 
+TEST(ReplayScript, SetAndClearPutAnEntryRight) {
+  const ReplayScript script = Parse("10 set Left\n20 clear 0x1e\n");
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::set);
+  EXPECT_EQ(script.events[0].scanByte, 0x4B);
+  EXPECT_EQ(script.events[1].kind, ScriptEvent::Kind::clear);
+  EXPECT_EQ(script.events[1].scanByte, 0x1E);
+}
+
 TEST(ReplayScript, UnboundLinesGiveOnlyCharacters) {
   const ReplayScript script = Parse("10 unbound 61\n20 unbound -\n");
   ASSERT_EQ(script.events.size(), 2u);
@@ -204,6 +213,9 @@ TEST(ReplayScript, MalformedRecordingLinesNameTheirNumber) {
         {"10 key Enter -\n", "line 1: bad scan byte"},
         {"10 key 0x100 -\n", "line 1: bad scan byte"},
         {"10 letgo now\n", "line 1: bad letgo"},
+        {"10 set\n", "line 1: unknown key"},
+        {"10 clear 0x80\n", "line 1: unknown key"},
+        {"10 set Left Right\n", "line 1: too many fields"},
         {"10 letgo pause now\n", "line 1: too many fields"},
         {"10 unbound\n", "line 1: bad characters"},
         {"10 wall\n", "line 1: bad session time"},

@@ -36,6 +36,8 @@ TEST(ScriptWriter, LinesInThePlainestWords) {
                         {Key(32, 0x47, std::string("\0G", 2)), "32 key 0x47 0047\n"},
                         {Mark(40, ScriptEvent::Kind::letGo), "40 letgo\n"},
                         {Mark(40, ScriptEvent::Kind::letGoPause), "40 letgo pause\n"},
+                        {{40, ScriptEvent::Kind::set, 0x4B, "", ""}, "40 set Left\n"},
+                        {{40, ScriptEvent::Kind::clear, 0x1E, "", ""}, "40 clear 0x1e\n"},
                         {{40, ScriptEvent::Kind::unbound, 0, "q", ""}, "40 unbound 71  # \"q\"\n"},
                         {{40, ScriptEvent::Kind::unbound, 0, "", ""}, "40 unbound -\n"},
                         {Mark(40, ScriptEvent::Kind::pass), "40 pass\n"},
@@ -56,6 +58,11 @@ TEST(ScriptWriter, EveryEventReadsBackAsItself) {
   }
   events.push_back(Mark(300, ScriptEvent::Kind::letGo));
   events.push_back(Mark(300, ScriptEvent::Kind::letGoPause));
+  for (int code = 0; code < 128; ++code) {
+    const auto make = static_cast<std::uint8_t>(code);
+    events.push_back({300, ScriptEvent::Kind::set, make, {}, {}});
+    events.push_back({300, ScriptEvent::Kind::clear, make, {}, {}});
+  }
   events.push_back({300, ScriptEvent::Kind::unbound, 0, std::string("\0\x1b", 2), {}});
   events.push_back({300, ScriptEvent::Kind::unbound, 0, {}, {}});
   events.push_back(Mark(300, ScriptEvent::Kind::pass));

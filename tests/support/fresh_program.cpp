@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
 #include "world/bodies.h"
@@ -22,6 +23,8 @@ HeadlessBackend& FreshProgram() {
   randomState = RandomState{};
   highScores = HighScoreTable{};
   tableMerge = TableMerge{};
+  SetHighScoreDirectory({});
+  RegisterScreenshotNote({});
   ResetKeyboard();
   ResetConsole();
   graph = GraphicsDevice{};

@@ -50,6 +50,10 @@ void HeadlessBackend::Take(const ScriptEvent& event) {
     case ScriptEvent::Kind::letGoPause:
       LoseKeyboard(event.kind == ScriptEvent::Kind::letGoPause);
       break;
+    case ScriptEvent::Kind::set:
+    case ScriptEvent::Kind::clear:
+      CorrectKey(event.scanByte, event.kind == ScriptEvent::Kind::set);
+      break;
     case ScriptEvent::Kind::shot:
       if (onShot) onShot(event.shotName);
       break;

@@ -14,13 +14,15 @@ struct ScriptEvent {
     unbound,     // the interrupt of a key that holds nothing in the table
     letGo,       // every held key let go at once (the window lost the keyboard)
     letGoPause,  // the same, asking a frame under way for the pause box
+    set,         // the key's entry put right as held, without an interrupt
+    clear,       // the key's entry put right as let go, without an interrupt
     shot,        // the screen as it stands written to shotName.png
     pass,        // the events after it wait for the next pass, even at this time
     quit,        // the program told to stop, as by closing the window
   };
   std::uint32_t time = 0;
   Kind kind = Kind::key;
-  std::uint8_t scanByte = 0;  // key: set-1 make or break code
+  std::uint8_t scanByte = 0;  // key: set-1 make or break code; set, clear: make code
   std::string chars;          // key, unbound: what it puts in the keyboard buffer
   std::string shotName;       // shot: the PNG's name
 

@@ -131,6 +131,13 @@ std::string Reader::Line(std::string_view line, int number) {
     if (!first || time != 0) return "the table comes first, at time 0";
     return Table(argument, number);
   }
+  if (verb == "set" || verb == "clear") {
+    const std::optional<std::uint8_t> code = KeyCodeOf(argument);
+    if (!code) return "unknown key";
+    script.events.push_back(ScriptEvent{
+        time, verb == "set" ? ScriptEvent::Kind::set : ScriptEvent::Kind::clear, *code, {}, {}});
+    return {};
+  }
   if (verb == "unbound") {
     const std::optional<std::string> chars = CharsOf(argument);
     if (!chars) return "bad characters";

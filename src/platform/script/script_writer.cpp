@@ -40,6 +40,10 @@ std::string Words(const ScriptEvent& event) {
       return "letgo";
     case ScriptEvent::Kind::letGoPause:
       return "letgo pause";
+    case ScriptEvent::Kind::set:
+      return "set " + KeyWordOf(event.scanByte);
+    case ScriptEvent::Kind::clear:
+      return "clear " + KeyWordOf(event.scanByte);
     case ScriptEvent::Kind::shot:
       return "shot " + event.shotName;
     case ScriptEvent::Kind::pass:
