@@ -15,31 +15,7 @@ start_watchdog 100
 
 source "$here/lib/play.bash"
 
-await_screen() {
-  local what=$1 colour=$2 min=$3 box=("${@:4}")
-  for _ in $(seq 30); do
-    shoot await
-    (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
-    sleep 0.2
-  done
-  fail "$what never showed"
-}
-
-# Another window takes the keyboard, then vexa gets it back.
-lose_focus() {
-  xlogo 2>/dev/null &
-  local logo_pid=$!
-  helper_pids+=("$logo_pid")
-  local logo
-  logo=$(timeout 10 xdotool search --sync --name '^xlogo$' | head -n1) || fail "no xlogo window"
-  xdotool windowactivate --sync "$logo"
-  sleep 0.5
-  kill "$logo_pid"
-  xdotool windowactivate --sync "$window"
-  sleep 0.3
-}
-
-mkdir -p "$work/shots" "$work/cli"
+mkdir -p "$work/cli"
 
 # The command line, with no display at all: nothing may open or be written.
 (

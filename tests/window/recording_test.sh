@@ -13,7 +13,8 @@ vexa=$(realpath "$1")
 replay=$(realpath "${2:-$(dirname "$vexa")/vexa-replay}")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
-source "$here/lib/player.bash"
+source "$here/lib/play.bash"
+shots_stay=yes  # the recording names every screenshot
 start_watchdog 280
 
 # The boxes and texts the session waits for: colour, least pixels, box.

@@ -1,24 +1,48 @@
 # Shared by the scripts that play vexa in its window: key presses, F12
-# screenshots in $work/shots, the menu's highlight and a short game. Source
-# it after xvfb.bash; a script that may not use F12 defines its own shoot
-# NAME after it.
+# screenshots in $work/shots, waits for what the screen shows, the menu's
+# highlight, a short game and a lost window. Source it after xvfb.bash; a
+# script that may not use F12 defines its own shoot NAME after it, and one
+# whose screenshots must keep the names vexa gave them (a recording names
+# them) sets shots_stay=yes.
+
+mkdir -p "$work/shots"
+shots_stay=no
 
 screen() { python3 "$(dirname "${BASH_SOURCE[0]}")/screen.py" "$@"; }
 
 # One press of a key, held long enough for a menu pass or a frame to see it.
 press() { xdotool keydown "$1" sleep "${2:-0.1}" keyup "$1"; }
 
-# F12 makes vexa write vexa-0001.png; once whole it becomes shots/NAME.png,
-# so the next shot gets the same free name again.
+# F12 makes vexa write the first vexa-NNNN.png that is not there yet; once
+# whole it becomes shots/NAME.png, or is copied there with shots_stay=yes.
 shoot() {
-  local png="$run/vexa-0001.png"
+  local number=1 png
+  while [[ -e $(printf '%s/vexa-%04d.png' "$run" "$number") ]]; do number=$((number + 1)); done
+  png=$(printf '%s/vexa-%04d.png' "$run" "$number")
   press F12
   for _ in $(seq 50); do
     [[ -f "$png" ]] && screen complete "$png" && break
     sleep 0.1
   done
   screen complete "$png" || fail "no screenshot for $1"
-  mv "$png" "$work/shots/$1.png"
+  if [[ $shots_stay == yes ]]; then
+    cp "$png" "$work/shots/$1.png"
+  else
+    mv "$png" "$work/shots/$1.png"
+  fi
+}
+
+# Shoots until at least MIN pixels of COLOUR lie in the box, for up to
+# SECONDS (15 unless given); the screens come up when vexa gets to them.
+await_screen() {
+  local what=$1 colour=$2 min=$3 box=("${@:4:4}") deadline
+  deadline=$((SECONDS + ${8:-15}))
+  while ((SECONDS < deadline)); do
+    shoot await
+    (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
+    sleep 0.2
+  done
+  fail "$what never showed"
 }
 
 # Presses KEY, then shoots until at least MIN pixels of COLOUR lie in the
@@ -75,4 +99,18 @@ reach_name_entry() {
   press_until Return "the name dialog" 5555FF 5000 169 70 469 130
   [[ -n "${1:-}" ]] && xdotool keyup "$1"
   return 0
+}
+
+# Another window takes the keyboard, then vexa gets it back.
+lose_focus() {
+  xlogo 2>/dev/null &
+  local logo_pid=$!
+  helper_pids+=("$logo_pid")
+  local logo
+  logo=$(timeout 10 xdotool search --sync --name '^xlogo$' | head -n1) || fail "no xlogo window"
+  xdotool windowactivate --sync "$logo"
+  sleep 0.5
+  kill "$logo_pid"
+  xdotool windowactivate --sync "$window"
+  sleep 0.3
 }
