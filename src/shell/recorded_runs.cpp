@@ -40,7 +40,8 @@ std::string MakeOwnDirectory(std::string& error) {
 }  // namespace
 
 int RunRecorded(Backend& live, const std::string& path) {
-  std::FILE* out = std::fopen(path.c_str(), "w");
+  // Binary, so a recording is the same file on every host.
+  std::FILE* out = std::fopen(path.c_str(), "wb");
   if (out == nullptr) return Refused(path + ": " + std::strerror(errno));
   Recorder recorder(live, out, path);
   UseBackend(recorder);

@@ -36,7 +36,7 @@ Recorded RecordLive(const std::vector<Step>& steps,
   const ScratchDirectory directory;
   Recorded recorded;
   {
-    Recorder recorder(live, std::fopen("recording.vexa", "w"), "recording.vexa");
+    Recorder recorder(live, std::fopen("recording.vexa", "wb"), "recording.vexa");
     UseBackend(recorder);
     recorder.StartFrom({});
     recorded.seen = Run(steps);

@@ -35,7 +35,7 @@ class RecordedRun : public testing::TestWithParam<std::string> {
     graph = GraphicsDevice{};
     live.Schedule(parsed.events);
     {
-      Recorder recorder(live, std::fopen("recording.vexa", "w"), "recording.vexa");
+      Recorder recorder(live, std::fopen("recording.vexa", "wb"), "recording.vexa");
       UseBackend(recorder);
       testing::internal::CaptureStdout();
       EXPECT_EQ(RunProgram(&recorder), 0);
