@@ -245,10 +245,15 @@ test('a recording made in the window plays in the page', {timeout: 60000}, async
   assert.ok((await storedTable(page)).equals(visit.table));
 });
 
-test('a malformed recording is refused before the picture opens', async () => {
-  const bad = join(work, 'bad.vexa');
-  execFileSync('sh', ['-c', `printf '0 table none\\n10 down Nope\\n' > '${bad}'`]);
-  await Promise.all([page.waitForEvent('load'), page.setInputFiles('#recording-file', bad)]);
+test('a malformed recording dropped on the picture is refused before it opens', async () => {
+  // A file dropped on the picture, as from a file manager.
+  const drop = page.evaluate(() => {
+    const files = new DataTransfer();
+    files.items.add(new File(['0 table none\n10 down Nope\n'], 'bad.vexa'));
+    document.getElementById('screen').dispatchEvent(
+        new DragEvent('drop', {bubbles: true, cancelable: true, dataTransfer: files}));
+  });
+  await Promise.all([page.waitForEvent('load'), drop]);
   await page.waitForSelector('#ended:not([hidden])');
   assert.match(await page.textContent('#ended-text'), /exit status 2\./);
   assert.match(await consoleText(page), /vexa: \/watch\/bad\.vexa: line 2: unknown key\n$/);
