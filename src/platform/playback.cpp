@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/script/script_keys.h"
 
 Playback::Playback(Backend& liveBackend, std::vector<ScriptEvent> events,
                    std::vector<PaceMark> marks)
@@ -43,29 +44,7 @@ void Playback::KeyEvent(std::uint8_t scanByte, std::string_view) {
 
 void Playback::TakeRecorded() {
   if (stopAsked) throw QuitRequest{};
-  feed.Feed(ReplayClockMs(), Take);
-}
-
-void Playback::Take(const ScriptEvent& event) {
-  switch (event.kind) {
-    case ScriptEvent::Kind::key:
-      ApplyKeyEvent(event.scanByte, event.chars);
-      break;
-    case ScriptEvent::Kind::unbound:
-      ApplyTypingEvent(event.chars);
-      break;
-    case ScriptEvent::Kind::letGo:
-    case ScriptEvent::Kind::letGoPause:
-      ApplyLoseKeyboard(event.kind == ScriptEvent::Kind::letGoPause);
-      break;
-    case ScriptEvent::Kind::set:
-    case ScriptEvent::Kind::clear:
-      ApplyCorrectKey(event.scanByte, event.kind == ScriptEvent::Kind::set);
-      break;
-    case ScriptEvent::Kind::quit:
-      throw QuitRequest{};
-    case ScriptEvent::Kind::shot:  // only vexa-replay writes the recording's pictures
-    case ScriptEvent::Kind::pass:
-      break;
-  }
+  // Its pictures are vexa-replay's to write.
+  feed.Feed(ReplayClockMs(),
+            [](const ScriptEvent& event) { TakeScriptLine(event, KeyEntry::pastDoor); });
 }

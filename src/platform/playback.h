@@ -42,7 +42,6 @@ class Playback : public BackendWrapper, public KeyDoor {
   // Sleeps until ms, or until the session's clock at this pass if later.
   void SleepAtPace(std::uint32_t ms);
   void TakeRecorded();
-  static void Take(const ScriptEvent& event);
 
   ScriptFeed feed;
   std::vector<PaceMark> pace;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/keyboard.h"
+#include "platform/script/script_keys.h"
 
 void HeadlessBackend::Schedule(std::vector<ScriptEvent> script) {
   feed = ScriptFeed(std::move(script));
@@ -39,27 +39,9 @@ void HeadlessBackend::AdvanceTo(std::uint32_t ms) {
 }
 
 void HeadlessBackend::Take(const ScriptEvent& event) {
-  switch (event.kind) {
-    case ScriptEvent::Kind::key:
-      KeyEvent(event.scanByte, event.chars);
-      break;
-    case ScriptEvent::Kind::unbound:
-      TypingEvent(event.chars);
-      break;
-    case ScriptEvent::Kind::letGo:
-    case ScriptEvent::Kind::letGoPause:
-      LoseKeyboard(event.kind == ScriptEvent::Kind::letGoPause);
-      break;
-    case ScriptEvent::Kind::set:
-    case ScriptEvent::Kind::clear:
-      CorrectKey(event.scanByte, event.kind == ScriptEvent::Kind::set);
-      break;
-    case ScriptEvent::Kind::shot:
-      if (onShot) onShot(event.shotName);
-      break;
-    case ScriptEvent::Kind::quit:
-      throw QuitRequest{};
-    case ScriptEvent::Kind::pass:
-      break;  // never handed out
+  if (event.kind == ScriptEvent::Kind::shot) {
+    if (onShot) onShot(event.shotName);
+    return;
   }
+  TakeScriptLine(event, KeyEntry::throughDoor);
 }
