@@ -1,6 +1,8 @@
 // One whole game, from the first level to the last life.
 #include "game/play.h"
 
+#include <utility>
+
 #include "core/settings.h"
 #include "game/boxes.h"
 #include "game/frame.h"
@@ -12,6 +14,16 @@
 
 GameState game;
 
+namespace {
+
+void OfferFinalScore() {
+  if (game.scoreOffered) return;
+  game.finalEntry = TakeFinalScore(game.score);
+  game.scoreOffered = true;
+}
+
+}  // namespace
+
 void EndFrameLoop() {
   Diver& diver = world.diver;
   // A lost life wins over a level finished in the same frame; the next deal
@@ -21,6 +33,7 @@ void EndFrameLoop() {
     if (diver.lives > 0) {
       ShowEndBox(EndBoxKind::lostLife, diver.lives);
     } else {
+      OfferFinalScore();
       ShowEndBox(EndBoxKind::gameOver, game.score);
       game.quitGame = true;
     }
@@ -46,6 +59,8 @@ void PlayGame() {
     } while (!game.quitGame && !game.levelDone && world.diver.energy > 0);
     EndFrameLoop();
   } while (!game.quitGame);
-  RecordFinalScore(game.score);
+  OfferFinalScore();  // the pause box's KONIEC
+  RecordFinalScore(std::exchange(game.finalEntry, std::nullopt));
+  game.scoreOffered = false;
   game.playing = false;
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "scores/score_entry.h"
 
 // The state of the game being played. Lives are the diver's own field.
 struct GameState {
@@ -10,6 +13,10 @@ struct GameState {
   bool levelDone = false;
   bool quitGame = false;
   bool playing = false;  // inside PlayGame
+  // The final score, once offered to the table: before the game-over box,
+  // so that no way out of the box loses it.
+  bool scoreOffered = false;
+  std::optional<EntryUnderWay> finalEntry;  // taken in, when it ranks
 };
 
 extern GameState game;

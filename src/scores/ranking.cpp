@@ -8,16 +8,14 @@
 #include "platform/keyboard.h"
 #include "scores/highscores.h"
 #include "scores/name_entry.h"
-#include "scores/score_entry.h"
 #include "scores/table_merge.h"
 
-void RecordFinalScore(std::int16_t finalScore) {
-  // Taken from here on, however the program ends: a quit, the page hidden
-  // or the display lost saves it with the name typed so far.
-  std::optional<EntryUnderWay> entry;
-  if (RankFor(highScores, settings.difficulty, finalScore) <= rankCount) {
-    entry.emplace(settings.difficulty, finalScore);
-  }
+std::optional<EntryUnderWay> TakeFinalScore(std::int16_t finalScore) {
+  if (RankFor(highScores, settings.difficulty, finalScore) > rankCount) return std::nullopt;
+  return EntryUnderWay(settings.difficulty, finalScore);
+}
+
+void RecordFinalScore(std::optional<EntryUnderWay> entry) {
   // The Enter that closed the last box must not reach the name entry.
   while (KeyHeld(keyEnter)) WaitPass();
   if (entry) {

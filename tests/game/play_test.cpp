@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "keys.h"
+#include "platform/backend.h"
 #include "platform/graphics.h"
 #include "scores/highscores.h"
 #include "support/fresh_program.h"
@@ -52,6 +53,66 @@ TEST(PlayGame, FramesRunAtTheFrameDelayUntilEsc) {
   ASSERT_NO_THROW(PlayGame());
   EXPECT_EQ(frames, 4);
   EXPECT_EQ(world.boat.x, 321);  // four moves of 0.5
+}
+
+// The diver held down until both lives are lost (Enter closing the first
+// lost life's box); at the first wait of the
+// game-over box the score must already be in the table, so that a quit there
+// keeps it; a game that goes on to its name takes it once.
+TEST(PlayGame, TheLastLifesScoreIsInTheTableFromTheGameOverBoxOn) {
+  struct AtGameOver : HeadlessBackend {
+    bool quit = false;
+    bool seen = false;
+    bool lostLifeClosed = false;
+    std::string rankSixThen;
+    void WaitPass() override {
+      if (world.diver.lives == 1 && !lostLifeClosed) {
+        lostLifeClosed = true;
+        Schedule({PressAt(NowMs() + 10, keyEnter), ReleaseAt(NowMs() + 20, keyEnter)});
+      }
+      if (world.diver.lives == 0 && !seen) {
+        seen = true;
+        rankSixThen = highScores.entries[2][6].Name();
+        if (quit) throw QuitRequest{};
+        // Enter closes the box, then "Bo" and Enter for the name.
+        const std::uint32_t t = NowMs();
+        Schedule({PressAt(t + 10, keyEnter),
+                  ReleaseAt(t + 20, keyEnter),
+                  {t + 100, ScriptEvent::Kind::key, 0x30, "B", ""},
+                  {t + 110, ScriptEvent::Kind::key, 0xB0, "", ""},
+                  {t + 120, ScriptEvent::Kind::key, 0x18, "o", ""},
+                  {t + 130, ScriptEvent::Kind::key, 0x98, "", ""},
+                  PressAt(t + 200, keyEnter),
+                  ReleaseAt(t + 210, keyEnter)});
+      }
+      HeadlessBackend::WaitPass();
+    }
+  };
+  for (const bool quit : {true, false}) {
+    SCOPED_TRACE(quit ? "a quit in the game-over box" : "the name typed");
+    FreshProgram();
+    AtGameOver backend;
+    backend.quit = quit;
+    UseBackend(backend);
+    backend.StopAfter(3600000, 0);
+    settings.difficulty = 2;
+    for (int rank = 1; rank <= 10; ++rank) {
+      highScores.entries[2][rank].SetName("n" + std::to_string(rank));
+      highScores.entries[2][rank].SetScore(static_cast<std::int16_t>(rank <= 5 ? 6 - rank : 0));
+    }
+    backend.Schedule({PressAt(5, keyDown)});
+    if (quit) {
+      EXPECT_THROW(PlayGame(), QuitRequest);
+    } else {
+      ASSERT_NO_THROW(PlayGame());
+    }
+    ASSERT_TRUE(backend.seen);
+    EXPECT_EQ(backend.rankSixThen, "Mr. Bezmen");
+    EXPECT_EQ(highScores.entries[2][6].Name(), quit ? "Mr. Bezmen" : "Bo");
+    EXPECT_EQ(highScores.entries[2][6].Score(), 0);
+    EXPECT_EQ(highScores.entries[2][7].Name(), "n6");
+    EXPECT_EQ(highScores.entries[2][10].Name(), "n9");
+  }
 }
 
 }  // namespace
