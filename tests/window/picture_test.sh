@@ -24,9 +24,15 @@ check_live() {
   local after=$1 png="$run/vexa-0001.png" status
   sleep 0.3  # a frame or two to settle, as a player would glance at it
   dump first
-  sleep 0.4
-  dump second
-  picture changed "$work/first.xwd" "$work/second.xwd" || fail "$after: the picture stopped"
+  # A loaded machine may hold the game back for a moment; a picture that
+  # stopped stays stopped for all of these glances.
+  for glance in $(seq 8); do
+    sleep 0.4
+    dump second
+    picture changed "$work/first.xwd" "$work/second.xwd" && break
+    ((glance < 8)) || fail "$after: the picture stopped"
+    echo "$after: the picture still after $glance glances"
+  done
   for _ in $(seq 12); do
     dump before
     xdotool key F12
