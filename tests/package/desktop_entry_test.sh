@@ -55,13 +55,7 @@ press Return
 select_item 7
 press Return
 
-for _ in $(seq 100); do
-  kill -0 "$vexa_pid" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$vexa_pid" || status=$?
-vexa_pid=""
+await_end "the menu entry's vexa"
 ((status == 0)) || fail "exit status $status: $(cat "$work/logs/stderr")"
 expected=$'VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\nsubor vytvoreny....\n'
 [[ "$(cat "$work/logs/stdout"; echo x)" == "${expected}x" ]] ||

@@ -18,14 +18,8 @@ start_watchdog 100
 # checks what it left: status 1, its one line saying WHAT, NORMALNA's rank 1
 # holding NAME, and nothing else in its directory.
 expect_lost() {
-  local name=$1 what=$2 status=0 said
-  for _ in $(seq 100); do
-    kill -0 "$vexa_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$vexa_pid" 2>/dev/null && fail "$name: vexa still running"
-  wait "$vexa_pid" || status=$?
-  vexa_pid=""
+  local name=$1 what=$2 status said
+  await_end "$name"
   ((status == 1)) || fail "$name: exit status $status"
   said="vexa: $what; the scores are saved"  # a pattern: WHAT may hold a *
   # shellcheck disable=SC2053

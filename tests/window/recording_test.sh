@@ -54,11 +54,9 @@ replay_and_compare() {
 
 # Waits up to SECONDS for vexa to end by itself with status 0.
 await_normal_end() {
-  local what=$1 deadline=$((SECONDS + $2))
-  while kill -0 "$vexa_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-  kill -0 "$vexa_pid" 2>/dev/null && fail "$what did not end"
-  wait "$vexa_pid" || fail "$what: exit status $?"
-  vexa_pid=""
+  local status
+  await_end "$1" "$2"
+  ((status == 0)) || fail "$1: exit status $status"
 }
 
 start_xvfb

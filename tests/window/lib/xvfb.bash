@@ -71,16 +71,21 @@ start_vexa() {
   sleep 1  # a few menu passes, so the screen has been shown
 }
 
-# Waits for vexa to end; checks the exit status, the console and the file.
-expect_normal_exit() {
-  local name=$1 status=0
-  for _ in $(seq 100); do
-    kill -0 "$vexa_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+# Waits up to SECONDS (default 10) for vexa to end; sets status to its exit
+# status.
+await_end() {
+  local name=$1 deadline=$((SECONDS + ${2:-10}))
+  while kill -0 "$vexa_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
   kill -0 "$vexa_pid" 2>/dev/null && fail "$name: vexa still running"
+  status=0
   wait "$vexa_pid" || status=$?
   vexa_pid=""
+}
+
+# Waits for vexa to end; checks the exit status, the console and the file.
+expect_normal_exit() {
+  local name=$1 status
+  await_end "$name"
   [[ $status -eq 0 ]] || fail "$name: exit status $status"
   grep -qx "VEXA v 0.53" "$run/stdout" || fail "$name: no title line"
   [[ "$(tail -n1 "$run/stdout")" == "subor vytvoreny...." ]] || fail "$name: last line"
