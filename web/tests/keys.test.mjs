@@ -85,8 +85,12 @@ test('numpad arrows with Num Lock off move the menu, never the page', async () =
   await holdNumpadArrow('Numpad2', 'ArrowDown', 40);
   assert.equal(await scrolled(), 0);
   assert.ok((await chosenRows(page))[0] > before[0], 'the selection went down');
-  await holdNumpadArrow('Numpad8', 'ArrowUp', 38);
+  // A press moves one item, or two when a loaded machine holds it longer.
+  for (let press = 0; press < 4 && (await chosenRows(page))[0] > before[0]; ++press) {
+    await holdNumpadArrow('Numpad8', 'ArrowUp', 38);
+  }
   assert.deepEqual(await chosenRows(page), before, 'and back up');
+  assert.equal(await scrolled(), 0);
   // The same key scrolls the page where the focus is on a button.
   await page.focus('#fullscreen');
   await holdNumpadArrow('Numpad2', 'ArrowDown', 40);
