@@ -179,6 +179,9 @@ describe('fill', () => {
     assert.equal(await page.evaluate(() => document.getElementById('fill').width), 1280,
                  'enlarged to the next whole factor first');
 
+    // The ticked box folds away with the panel, and with it the focus that
+    // kept the keys from the game; until then Enter is the box's.
+    await page.waitForFunction(() => document.activeElement === document.body);
     // The paused game stands still for the picture.
     await holdKey(page, 'Enter');
     await page.waitForTimeout(500);
