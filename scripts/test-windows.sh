@@ -34,6 +34,12 @@ done
 echo "== whole runs: Windows against Linux and the expected outputs"
 bash tests/windows/hosts_agree_test.sh build/default/vexa-replay "$runners/vexa-replay"
 echo "== vexa.exe in a window under Xvfb"
+# The runs above had no display, and the desktop their wine session keeps
+# for a moment after them can take vexa.exe's window with none: the window
+# test's wine starts a session of its own.
+prefix="${VEXA_WINEPREFIX:-$root/build/windows-deps/wine}"
+WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
+WINEPREFIX="$prefix" wineserver --wait
 bash tests/window/session_test.sh "$runners/vexa" build/default/vexa-replay
 
 echo "== the release archive, unpacked where nothing else is"
