@@ -19,17 +19,15 @@ void HoldKey(std::uint8_t code) {
 }  // namespace
 
 void DealFullLevel() {
+  // Opened afresh each time: a benchmark run before this one may have closed
+  // the screen or put another backend in place.
   static HeadlessBackend backend;
-  static bool open = false;
-  if (!open) {
-    UseBackend(backend);
-    graph.InitGraph();
-    graph.SetGraphMode(2);
-    graph.SetBkColor(1);
-    graph.ClearDevice();
-    InstallKeyHook();
-    open = true;
-  }
+  UseBackend(backend);
+  graph.InitGraph();
+  graph.SetGraphMode(2);
+  graph.SetBkColor(1);
+  graph.ClearDevice();
+  InstallKeyHook();
   SetUpNewGame();
   game.level = fullLevel;
   DealLevel();
