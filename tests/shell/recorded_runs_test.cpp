@@ -13,6 +13,7 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/processes.h"
 #include "scores/highscore_file.h"
 #include "support/fresh_program.h"
 #include "support/host.h"
@@ -21,12 +22,15 @@
 
 namespace {
 
+// This process's playback directories: those of other tests running at the
+// same time are theirs.
 std::set<std::string> PlaybackDirectories() {
+  const std::string own = "vexa-play.tmp-" + std::to_string(OwnProcessId()) + "-";
   std::set<std::string> names;
   for (const auto& item :
        std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
     const std::string name = item.path().filename().string();
-    if (name.starts_with("vexa-play.tmp-")) names.insert(name);
+    if (name.starts_with(own)) names.insert(name);
   }
   return names;
 }
