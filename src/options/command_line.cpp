@@ -2,6 +2,8 @@
 #include "options/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "options/config_file.h"
@@ -26,6 +28,12 @@ std::string CheckScale(const std::string& value) {
   return value + " is not a whole factor from 1 to " + std::to_string(largestScale) + " or fill";
 }
 
+// An empty word names no file: without the check the option would be as
+// if not given, and the game would run unrecorded or live instead.
+std::string CheckNamed(const std::string& value) {
+  return value.empty() ? "an empty name is no file" : std::string{};
+}
+
 // A check that adds nothing to the option's line in the help.
 CLI::Validator Quiet(CLI::Validator validator) {
   validator.description("");
@@ -39,6 +47,18 @@ struct Given {
   std::string config;
   bool printConfig = false;
 };
+
+// Writes what an informational option asked for: 0 when it reached the
+// output, else the write's error number (EIO where the stream keeps none),
+// reported on err, as any failed write ends the program.
+int Told(const std::string& text, const char* what, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out << text << std::flush;
+  if (out) return 0;
+  const int number = errno != 0 ? errno : EIO;
+  err << "vexa: cannot write " << what << ": " << std::strerror(number) << "\n";
+  return number;
+}
 
 void ApplyGiven(const Given& given, WindowOptions& window) {
   if (given.fullscreen) window.fullscreen = true;
@@ -79,22 +99,22 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
       ->excludes(dataDir);
   auto* record = app.add_option("--record", result.options.recordPath,
                                 "Write the session down as a recording for vexa-replay")
-                     ->type_name("FILE");
+                     ->type_name("FILE")
+                     ->check(CLI::Validator(CheckNamed, ""));
   app.add_option("--play", result.options.playPath,
                  "Show a recording instead of playing, leaving vexa.dat alone")
       ->type_name("FILE")
+      ->check(CLI::Validator(CheckNamed, ""))
       ->excludes(record);
   app.add_flag("--print-config", given.printConfig,
                "Print the config file with every default and exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    result.exitStatus = 0;
+    result.exitStatus = Told(app.help(), "the help", out, err);
     return result;
   } catch (const CLI::CallForVersion& version) {
-    out << version.what() << "\n";
-    result.exitStatus = 0;
+    result.exitStatus = Told(version.what() + std::string("\n"), "the version", out, err);
     return result;
   } catch (const CLI::ParseError& error) {
     err << "vexa: " << error.what() << "\n" << app.help();
@@ -102,8 +122,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
     return result;
   }
   if (given.printConfig) {
-    out << DefaultConfigText();
-    result.exitStatus = 0;
+    result.exitStatus = Told(DefaultConfigText(), "the config", out, err);
     return result;
   }
   if (result.options.userData) {

@@ -11,7 +11,8 @@
 struct CommandLine {
   Options options;
   // Set when the program is to end at once with this status: after --help,
-  // --version or --print-config (0), or a bad option or value (2).
+  // --version or --print-config (0, or the error number of a write that
+  // failed), or a bad option or value (2).
   std::optional<int> exitStatus;
 };
 

@@ -11,6 +11,13 @@ int OpenWithoutWaiting(const char* name);
 // error number: EISDIR for a directory, EINVAL for any other kind, an object
 // unsuitable for reading even if it would hand out bytes.
 int RegularFileError(int fd);
+// Creates name for writing where nothing of that name is, not even a link:
+// the descriptor, or -1 with errno set (EEXIST for a name already taken).
+int CreateNewFile(const char* name);
+// 0 when files can be made in the folder path; else the error number:
+// ENOTDIR for a name that is no folder, EACCES or EROFS for one that keeps
+// them out.
+int WritableFolderError(const char* path);
 // Moves up to count bytes: the number moved, 0 at the end of the file, or -1
 // with errno set.
 long ReadFromFile(int fd, unsigned char* bytes, int count);

@@ -7,3 +7,9 @@
 // vexa.dat stays whole; a standard stream that was closed stays closed for
 // writes (EBADF) and no file opened later takes its place.
 void GuardWrites();
+// For the window program, once its command line is read: a standard output
+// that takes no writes (closed, or open for reading only) is pointed at the
+// null device, so the console's lines are left out instead of ending the
+// game, as they are for a window program Windows starts without streams.
+// True when it was.
+bool DropUnwritableStandardOutput();

@@ -166,6 +166,10 @@ void SetHighScoreDirectory(std::string folder) {
   directory = std::move(folder);
 }
 
+std::string HighScoreFilePath() {
+  return StoredPath();
+}
+
 bool LoadHighScores() {
   constexpr const char* place = "LoadHighScores";
   if (!HighScoreFileExists(StoredPath().c_str())) {

@@ -19,6 +19,8 @@ bool HighScoreFileExists(const char* fileName);
 // The directory whose vexa.dat is read and saved; empty, as at the start,
 // for the current directory.
 void SetHighScoreDirectory(std::string directory);
+// vexa.dat in that directory.
+std::string HighScoreFilePath();
 // Reads the table and returns true, or, with no file, says so, creates the
 // default one and returns false.
 bool LoadHighScores();

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   const CommandLine commandLine =
       ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
+  // Started from a menu, nobody reads the console: the game goes on.
+  if (DropUnwritableStandardOutput()) {
+    std::cerr << "vexa: the standard output is closed; the console's lines are left out\n";
+  }
   if (commandLine.options.userData) {
     // As a file failure would: the error number is the exit status.
     const int failure = MakePrivateDirectories(commandLine.options.dataDir, std::cerr);

@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <utility>
 
+#include "platform/file_identity.h"
 #include "platform/playback.h"
+#include "platform/playback_directory.h"
 #include "platform/recorder.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
@@ -22,24 +23,13 @@ int Refused(const std::string& what) {
   return 2;
 }
 
-// A new empty directory for the recording's vexa.dat; empty, with the
-// reason in error, when none could be made.
-std::string MakeOwnDirectory(std::string& error) {
-  std::error_code failure;
-  const std::filesystem::path temporary = std::filesystem::temp_directory_path(failure);
-  std::random_device random;
-  for (int attempt = 0; !failure && attempt < 100; ++attempt) {
-    const auto path = temporary / ("vexa-play-" + std::to_string(random()));
-    // false without a failure for a name already there: another try.
-    if (std::filesystem::create_directory(path, failure)) return path.string();
-  }
-  error = "no directory of its own: " + (failure ? failure.message() : "every name taken");
-  return {};
-}
-
 }  // namespace
 
 int RunRecorded(Backend& live, const std::string& path) {
+  // Opened for writing, the table would be gone before it was read.
+  if (SameFile(path, HighScoreFilePath())) {
+    return Refused(path + ": is the high-score file; a recording needs a file of its own");
+  }
   // Binary, so a recording is the same file on every host.
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (out == nullptr) return Refused(path + ": " + std::strerror(errno));
@@ -52,7 +42,8 @@ int RunPlayback(Backend& live, const std::string& path) {
   ReplayScript script;
   std::string error;
   if (!ReadScriptFile(path, script, error)) return Refused(error);
-  const std::string directory = MakeOwnDirectory(error);
+  RemoveDeadPlaybackDirectories();
+  const std::string directory = MakePlaybackDirectory(error);
   if (directory.empty()) return Refused(error);
   // A script that is no recording starts as a session without a file.
   if (!LayOutStartingTable(script.table.value_or(StartingTable{}), directory, error)) {

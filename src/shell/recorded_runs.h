@@ -6,12 +6,14 @@
 
 #include "platform/backend.h"
 
-// Opens path for the recording first: one that cannot be written ends
-// with status 2 and a report, before anything else happens.
+// Opens path for the recording first: one that cannot be written, or that
+// is the high-score file (by its name or a link), ends with status 2 and a
+// report, before anything else happens.
 int RunRecorded(Backend& live, const std::string& path);
 
 // Reads the recording first: one that cannot be read or is malformed ends
 // with status 2 and the line and what is wrong, before anything else
 // happens. The program then runs on its events from its own table, kept in
-// a directory of its own that is removed at the end.
+// a directory of its own that is removed at the end; those of playbacks
+// ended by force are swept first.
 int RunPlayback(Backend& live, const std::string& path);

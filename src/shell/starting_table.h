@@ -14,7 +14,12 @@ StartingTable LoadedTable(bool fromFile);
 // it is a whole file.
 std::string StartingTableProblem(const ReplayScript& script);
 
+// "" when directory holds nothing named vexa.dat, where a recording's table
+// can be laid out; else the line that says so.
+std::string TablePlaceProblem(const std::string& directory);
+
 // Makes directory/vexa.dat what the session found: the table's bytes, or no
-// file. Returns false with the reason when it cannot.
+// file. Never takes the place of anything there: that, and a table that
+// cannot be written, return false with the reason.
 bool LayOutStartingTable(const StartingTable& table, const std::string& directory,
                          std::string& error);

@@ -98,6 +98,9 @@ TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
       {{"--data-dir", "/tmp", "--user-data"}, "--data-dir excludes --user-data"},
       {{"--record"}, "--record"},
       {{"--play"}, "--play"},
+      // Else as if not given: a live game, unrecorded.
+      {{"--record", ""}, "--record: an empty name is no file"},
+      {{"--play", ""}, "--play: an empty name is no file"},
       {{"--record", "a.vexa", "--play", "b.vexa"}, "--record excludes --play"},
   };
   for (const auto& c : cases) {

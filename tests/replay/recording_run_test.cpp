@@ -1,11 +1,13 @@
 // The lines a recording adds to a script, through the whole program: the
-// table it starts from, replacing whatever vexa.dat the directory holds, and
-// the quit that ends a session the normal way.
+// table it starts from, laid out where no vexa.dat is (a player's own is
+// never replaced), and the quit that ends a session the normal way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "support/host.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -34,21 +36,65 @@ void LayOutOld(const std::string& directory) {
 
 }  // namespace
 
-TEST(RecordingRun, TheTableTakesThePlaceOfTheDirectorysFile) {
+TEST(RecordingRun, TheTableIsLaidOutWhereThereIsNoFile) {
   const std::string table = Table("Zuzka");
-  const ReplayRun run = RunReplay("0 table " + Hex(table) + "\n" + leaveAtOnce, LayOutOld);
+  const ReplayRun run = RunReplay("0 table " + Hex(table) + "\n" + leaveAtOnce);
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.console, "VEXA v 0.53\nsubor vytvoreny....\n");
   EXPECT_EQ(run.ReadFile("vexa.dat"), table);
 }
 
 TEST(RecordingRun, NoTableFileStartsAsWithoutOne) {
-  const ReplayRun run = RunReplay(std::string("0 table none\n") + leaveAtOnce, LayOutOld);
+  const ReplayRun run = RunReplay(std::string("0 table none\n") + leaveAtOnce);
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.console,
             "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n"
             "subor vytvoreny....\n");
   EXPECT_EQ(run.ReadFile("vexa.dat"), DefaultTable());
+}
+
+TEST(RecordingRun, AHighScoreFileThereIsNeverReplaced) {
+  // A player's table where the recording is run, or anything else of that
+  // name: refused before anything is written, whatever the recording's own
+  // table, the trace not even begun.
+  namespace fs = std::filesystem;
+  const std::string linksMissing = WhyNoSymbolicLinks();
+  const struct {
+    const char* label;
+    std::function<void(const std::string&)> layOut;
+    bool link;
+  } places[] = {
+      {"a file", LayOutOld, false},
+      {"a directory",
+       [](const std::string& directory) { fs::create_directory(directory + "/vexa.dat"); }, false},
+      {"a link to a file",
+       [](const std::string& directory) {
+         WriteWholeFile(directory + "/scores", Table("Old"));
+         fs::create_symlink("scores", directory + "/vexa.dat");
+       },
+       true},
+      {"a link to nothing",
+       [](const std::string& directory) { fs::create_symlink("scores", directory + "/vexa.dat"); },
+       true},
+  };
+  for (const auto& place : places) {
+    if (place.link && !linksMissing.empty()) continue;
+    for (const std::string& table : {Hex(Table("Zuzka")), std::string("none")}) {
+      SCOPED_TRACE(std::string(place.label) + " and table " + table.substr(0, 4));
+      const ReplayRun run = RunReplay("0 table " + table + "\n" + leaveAtOnce, place.layOut);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.errors,
+                "./vexa.dat: already there; a recording starts from its own table, so it runs "
+                "only where there is none\n");
+      EXPECT_EQ(run.console, "");
+      EXPECT_FALSE(fs::exists(run.directory + "/trace.jsonl"));
+      if (fs::is_regular_file(run.directory + "/vexa.dat")) {
+        EXPECT_EQ(run.ReadFile("vexa.dat"), Table("Old"));
+      }
+      EXPECT_FALSE(fs::exists(run.directory + "/scores") && run.ReadFile("scores") != Table("Old"));
+    }
+  }
+  if (!linksMissing.empty()) GTEST_SKIP() << linksMissing;
 }
 
 TEST(RecordingRun, ATableThatIsNoWholeFileTouchesNothing) {

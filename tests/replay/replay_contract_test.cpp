@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -65,8 +66,7 @@ constexpr const char* created =
 
 TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
   // A trace or shot that fails stops the run there, as a run past its
-  // script stops: console and vexa.dat as they stand. One found before the
-  // start-up touches nothing.
+  // script stops: console and vexa.dat as they stand.
   const std::string full = AlwaysFullDevice();
   struct OutputCase {
     const char* label;
@@ -86,22 +86,6 @@ TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
        {"--trace", full},
        "cannot write " + full + ": No space left on device\n",
        std::string(created) + "\nsubor vytvoreny....\n"},
-      {"trace in a missing folder",
-       leaveAtOnce,
-       {"--trace", "missing/trace.jsonl"},
-       "cannot write missing/trace.jsonl: No such file or directory\n",
-       ""},
-      {"shots in a missing folder",
-       "100 shot menu\n",
-       {"--shots", "missing"},
-       "cannot write missing/menu.png: No such file or directory\n",
-       created},
-      {"shots in a file",
-       "100 shot menu\n",
-       {"--shots", "script.txt"},
-       "cannot write script.txt/menu.png: " + std::string(std::strerror(PathThroughAFileError())) +
-           "\n",
-       created},
   };
   for (const OutputCase& c : cases) {
     if (full.empty() && c.errors.find(": No space left") != std::string::npos) continue;
@@ -115,4 +99,38 @@ TEST(ReplayContract, OutputThatCannotBeWrittenEndsWithFour) {
     EXPECT_EQ(std::filesystem::exists(run.directory + "/vexa.dat"), !c.console.empty());
   }
   if (full.empty()) GTEST_SKIP() << "this host has no device that is always full";
+}
+
+TEST(ReplayContract, OutputsWithNowhereToGoAreRefusedWithTwo) {
+  // An empty name, a missing folder, a file for a folder: the run is
+  // refused before the start-up with one line, nothing touched. Without the
+  // check an empty name would mean no trace, or shots at the root.
+  struct OutputCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string errors;
+  };
+  const OutputCase cases[] = {
+      {"empty trace", {"--trace", ""}, "--trace: an empty name is no file\n"},
+      {"empty shots", {"--shots", ""}, "--shots: an empty name is no folder\n"},
+      {"trace in a missing folder",
+       {"--trace", "missing/trace.jsonl"},
+       "cannot write missing/trace.jsonl: No such file or directory\n"},
+      {"shots in a missing folder",
+       {"--shots", "missing"},
+       "cannot write in missing: No such file or directory\n"},
+      {"shots in a file",
+       {"--shots", "script.txt"},
+       "cannot write in script.txt: " + std::string(std::strerror(ENOTDIR)) + "\n"},
+  };
+  for (const OutputCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    ReplayOptions options;
+    options.arguments = c.arguments;
+    const ReplayRun run = RunReplay(std::string("100 shot menu\n") + leaveAtOnce, {}, options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.Names(), (std::vector<std::string>{"console.txt", "errors.txt", "script.txt"}));
+  }
 }

@@ -1,5 +1,6 @@
-// vexa --record and --play around a backend: what cannot be written or read
-// is refused before anything happens, and a playback runs the recorded
+// vexa --record and --play around a backend: what cannot be written or read,
+// and the high-score file by any of its names, is refused before anything
+// happens, and a playback runs the recorded
 // session from the recording's own table, leaving the working directory and
 // the temporary one as they were.
 #include "shell/recorded_runs.h"
@@ -12,18 +13,24 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/processes.h"
+#include "scores/highscore_file.h"
 #include "support/fresh_program.h"
+#include "support/host.h"
 #include "support/replay_run.h"
 #include "support/scratch_directory.h"
 
 namespace {
 
+// This process's playback directories: those of other tests running at the
+// same time are theirs.
 std::set<std::string> PlaybackDirectories() {
+  const std::string own = "vexa-play.tmp-" + std::to_string(OwnProcessId()) + "-";
   std::set<std::string> names;
   for (const auto& item :
        std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
     const std::string name = item.path().filename().string();
-    if (name.starts_with("vexa-play-")) names.insert(name);
+    if (name.starts_with(own)) names.insert(name);
   }
   return names;
 }
@@ -60,6 +67,51 @@ TEST_F(RecordedRunsTest, ARecordingThatCannotBeWrittenEndsBeforeTheStartUp) {
   EXPECT_EQ(errors, "vexa: missing/session.vexa: No such file or directory\n");
   EXPECT_EQ(console, "");
   EXPECT_FALSE(graph.IsOpen());
+}
+
+TEST_F(RecordedRunsTest, TheHighScoreFileNeverTakesTheRecording) {
+  // By its name, through --data-dir, by a second name or a link, and,
+  // before it exists, by where a link leads: the table stays as it was.
+  namespace fs = std::filesystem;
+  fs::create_directories("scores");
+  fs::create_directories("fresh");
+  WriteWholeFile("vexa.dat", DefaultTable());
+  WriteWholeFile("scores/vexa.dat", DefaultTable());
+  fs::create_hard_link("vexa.dat", "second.vexa");
+  const std::string linksMissing = WhyNoSymbolicLinks();
+  if (linksMissing.empty()) {
+    fs::create_symlink("vexa.dat", "link.vexa");
+    fs::create_symlink("fresh/vexa.dat", "ahead.vexa");
+  }
+  const struct {
+    const char* directory;
+    std::string path;
+    bool link;
+  } cases[] = {
+      {"", "vexa.dat", false},
+      {"", "./vexa.dat", false},
+      {"", (fs::current_path() / "vexa.dat").string(), false},
+      {"", "second.vexa", false},
+      {"scores", "scores/vexa.dat", false},
+      {"scores", "fresh/../scores/vexa.dat", false},
+      {"fresh", "fresh/vexa.dat", false},
+      {"", "link.vexa", true},
+      {"fresh", "ahead.vexa", true},
+  };
+  for (const auto& c : cases) {
+    if (c.link && !linksMissing.empty()) continue;
+    SCOPED_TRACE(c.path);
+    SetHighScoreDirectory(c.directory);
+    EXPECT_EQ(Run(RunRecorded, c.path), 2);
+    EXPECT_EQ(errors, "vexa: " + c.path +
+                          ": is the high-score file; a recording needs a file of its own\n");
+    EXPECT_EQ(console, "");
+    EXPECT_FALSE(graph.IsOpen());
+  }
+  EXPECT_EQ(ReadWholeFile("vexa.dat"), DefaultTable());
+  EXPECT_EQ(ReadWholeFile("scores/vexa.dat"), DefaultTable());
+  EXPECT_FALSE(fs::exists("fresh/vexa.dat"));
+  if (!linksMissing.empty()) GTEST_SKIP() << linksMissing;
 }
 
 TEST_F(RecordedRunsTest, AMalformedRecordingIsNotPlayed) {

@@ -38,6 +38,17 @@ int RegularFileError(int fd) {
   return 0;
 }
 
+int CreateNewFile(const char* name) {
+  return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+int WritableFolderError(const char* path) {
+  struct stat info {};
+  if (::stat(path, &info) != 0) return errno;
+  if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+  return ::access(path, W_OK | X_OK) == 0 ? 0 : errno;
+}
+
 long ReadFromFile(int fd, unsigned char* bytes, int count) {
   return ::read(fd, bytes, static_cast<size_t>(count));
 }

@@ -4,12 +4,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/processes.h"
 #include "platform/temporary_names.h"
 
 namespace {
@@ -20,7 +19,7 @@ namespace {
 template <typename Make>
 int WithFreeName(const char* target, std::string& name, Make make) {
   for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
-    name = TemporaryName(target, ::getpid(), attempt);
+    name = TemporaryName(target, OwnProcessId(), attempt);
     const int result = make(name.c_str());
     if (result >= 0 || errno != EEXIST) return result;
   }
@@ -50,9 +49,7 @@ bool CreateSaveTemporary(const char* target, Replacement& temporary) {
   } else if (!LacksUnnamedFiles(errno)) {
     return false;
   }
-  temporary.fd = WithFreeName(target, temporary.name, [](const char* name) {
-    return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  });
+  temporary.fd = WithFreeName(target, temporary.name, CreateNewFile);
   return temporary.fd >= 0;
 }
 
@@ -74,8 +71,8 @@ void RemoveDeadTemporaries(const char* target) {
   if (directory == nullptr) return;  // nothing to sweep; the save says what is wrong
   const std::string name = NameOf(target);
   while (const dirent* item = ::readdir(directory)) {
-    const auto owner = static_cast<pid_t>(TemporaryOwner(item->d_name, name.c_str()));
-    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+    const long owner = TemporaryOwner(item->d_name, name.c_str());
+    if (owner > 0 && ProcessEnded(owner)) {
       ::unlink((folder + "/" + item->d_name).c_str());
     }
   }

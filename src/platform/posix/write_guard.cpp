@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -27,4 +28,17 @@ void GuardWrites() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) HoldClosedStream(fd);
+}
+
+bool DropUnwritableStandardOutput() {
+  const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags != -1 && (flags & O_ACCMODE) != O_RDONLY) return false;
+  const int sink = ::open("/dev/null", O_WRONLY);
+  if (sink < 0) return false;
+  if (sink != STDOUT_FILENO) {
+    ::dup2(sink, STDOUT_FILENO);
+    ::close(sink);
+  }
+  std::clearerr(stdout);
+  return true;
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/processes.h"
 #include "platform/temporary_names.h"
 #include "platform/windows/errno_of.h"
 
@@ -21,16 +22,6 @@ constexpr int createFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOIN
 bool IsDirectory(const char* name) {
   const DWORD attributes = GetFileAttributesA(name);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// A process that can no longer be found has ended; one that may not be
-// looked at is alive.
-bool ProcessEnded(DWORD id) {
-  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
-  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
-  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-  CloseHandle(process);
-  return ended;
 }
 
 // What saves that crashed left behind: Windows has no unnamed files, so a
@@ -44,7 +35,7 @@ void RemoveDeadTemporaries(const char* target) {
   const std::string name = NameOf(target);
   do {
     const long owner = TemporaryOwner(found.cFileName, name.c_str());
-    if (owner > 0 && ProcessEnded(static_cast<DWORD>(owner))) {
+    if (owner > 0 && ProcessEnded(owner)) {
       _unlink((folder + "/" + found.cFileName).c_str());
     }
   } while (FindNextFileA(search, &found));
@@ -55,8 +46,8 @@ void RemoveDeadTemporaries(const char* target) {
 // to touch: the next name is taken instead.
 int CreateTemporary(const char* target, std::string& name) {
   for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
-    name = TemporaryName(target, static_cast<long>(GetCurrentProcessId()), attempt);
-    const int fd = _open(name.c_str(), createFlags, _S_IREAD | _S_IWRITE);
+    name = TemporaryName(target, OwnProcessId(), attempt);
+    const int fd = CreateNewFile(name.c_str());
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -86,6 +77,17 @@ int RegularFileError(int fd) {
   if (!GetFileInformationByHandle(handle, &info)) return ErrnoOfLastError();
   if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
   return GetFileType(handle) == FILE_TYPE_DISK ? 0 : EINVAL;
+}
+
+int CreateNewFile(const char* name) {
+  return _open(name, createFlags, _S_IREAD | _S_IWRITE);
+}
+
+// A folder's read-only attribute keeps nothing out on Windows.
+int WritableFolderError(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ErrnoOfLastError();
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ENOTDIR;
 }
 
 long ReadFromFile(int fd, unsigned char* bytes, int count) {

@@ -29,3 +29,8 @@ void GuardWrites() {
   HoldMissingStream(1, _O_WRONLY);
   HoldMissingStream(2, _O_WRONLY);
 }
+
+// A missing standard output already leads to NUL.
+bool DropUnwritableStandardOutput() {
+  return false;
+}

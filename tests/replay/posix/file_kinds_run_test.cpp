@@ -155,3 +155,30 @@ TEST(FileKindsRun, UnreadableFileIsReportedNotReplaced) {
   if (run.status == 125) GTEST_SKIP() << "root here cannot become user " << plainUser;
   ExpectOutcome(c, run, before);
 }
+
+TEST(FileKindsRun, ShotsFolderThatKeepsFilesOutIsRefused) {
+  // Refused with two before the start-up, not met at the first shot; as
+  // root, whom no folder keeps out, the runner is a plain user.
+  const bool root = ::geteuid() == 0;
+  ReplayOptions options;
+  options.arguments = {"--shots", "kept"};
+  options.inChild = [root] {
+    if (root &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(plainUser) != 0 || ::setuid(plainUser) != 0)) {
+      ::_exit(125);
+    }
+  };
+  const ReplayRun run = RunReplay(
+      std::string("100 shot menu\n") + leaveAtOnce,
+      [](const std::string& directory) {
+        std::filesystem::create_directory(directory + "/kept");
+        ::chmod((directory + "/kept").c_str(), 0555);
+        ::chmod(directory.c_str(), 0777);  // the script is the plain user's to read
+      },
+      options);
+  if (run.status == 125) GTEST_SKIP() << "root here cannot become user " << plainUser;
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors, "cannot write in kept: " + std::string(std::strerror(EACCES)) + "\n");
+  EXPECT_EQ(run.console, "");
+  EXPECT_FALSE(std::filesystem::exists(run.directory + "/vexa.dat"));
+}

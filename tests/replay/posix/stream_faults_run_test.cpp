@@ -51,15 +51,18 @@ TEST(HighScoreFileRun, ConsoleThatCannotTakeTheNoticesIsAFileFailure) {
   // the notice fails and the run ends with its error number, never by a
   // signal; vexa.dat is whole (written before the notice at the end) or not
   // made at all (its creation notice comes first).
+  // The game in its window leaves a closed console's lines out and goes on,
+  // as one started from a menu entry should.
   struct ConsoleCase {
     const char* label;
     std::function<void()> inChild;
     int status;
+    bool gameGoesOn;
   };
   const ConsoleCase consoles[] = {
-      {"full device", [] { RedirectOutput("/dev/full"); }, ENOSPC},
-      {"broken pipe", BreakOutput, EPIPE},
-      {"closed", [] { ::close(STDOUT_FILENO); }, EBADF},
+      {"full device", [] { RedirectOutput("/dev/full"); }, ENOSPC, false},
+      {"broken pipe", BreakOutput, EPIPE, false},
+      {"closed", [] { ::close(STDOUT_FILENO); }, EBADF, true},
       // The script then takes the first free number and the trace the next:
       // neither may become the console.
       {"closed with the input",
@@ -67,7 +70,7 @@ TEST(HighScoreFileRun, ConsoleThatCannotTakeTheNoticesIsAFileFailure) {
          ::close(STDIN_FILENO);
          ::close(STDOUT_FILENO);
        },
-       EBADF},
+       EBADF, true},
   };
   for (const ConsoleCase& c : consoles) {
     SCOPED_TRACE(c.label);
@@ -87,6 +90,7 @@ TEST(HighScoreFileRun, ConsoleThatCannotTakeTheNoticesIsAFileFailure) {
       // No file took the console's place.
       EXPECT_EQ(run.ReadFile("trace.jsonl").find("VEXA"), std::string::npos);
     }
+    if (c.gameGoesOn) continue;
     // The game in its window fails the same way, before it opens the window.
     const std::string directory = MakeTemporaryDirectory("vexa-game");
     const int status = RunChild(
@@ -98,6 +102,34 @@ TEST(HighScoreFileRun, ConsoleThatCannotTakeTheNoticesIsAFileFailure) {
         runLimit);
     EXPECT_EQ(status, c.status) << "vexa";
     EXPECT_FALSE(std::filesystem::exists(directory + "/vexa.dat")) << "vexa";
+    std::filesystem::remove_all(directory);
+  }
+}
+
+TEST(HighScoreFileRun, TheGameLeavesAClosedConsolesLinesOutAndGoesOn) {
+  // A playback that ends by itself, writing the console's notices on the
+  // way: said once on standard error, then the game runs to its end.
+  const std::function<void()> closings[] = {
+      [] { ::close(STDOUT_FILENO); },
+      [] {
+        ::close(STDIN_FILENO);
+        ::close(STDOUT_FILENO);
+      },
+  };
+  for (const auto& closing : closings) {
+    const std::string directory = MakeTemporaryDirectory("vexa-game");
+    WriteWholeFile(directory + "/quit.vexa",
+                   "0 table none\n100 down Down\n130 up Down\n500 quit\n");
+    const int status = RunChild(
+        directory, {VEXA_GAME_BINARY, "--play", "quit.vexa"},
+        [&] {
+          ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+          closing();
+        },
+        runLimit);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadWholeFile(directory + "/errors.txt"),
+              "vexa: the standard output is closed; the console's lines are left out\n");
     std::filesystem::remove_all(directory);
   }
 }
