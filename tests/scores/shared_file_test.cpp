@@ -62,7 +62,7 @@ TEST_F(SharedFileTest, SaveKeepsWhatAnotherCopySavedMeanwhile) {
   SaveHighScores();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....subor vytvoreny....");
   EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), Ranks({"OTHER2 9", "OTHER 7", "MINE 5"}));
-  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  EXPECT_EQ(Listing(), savedFiles);
 }
 
 TEST_F(SharedFileTest, QuietSaveWithNoNewNameWritesNothing) {

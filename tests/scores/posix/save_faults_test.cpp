@@ -106,7 +106,7 @@ TEST_F(SaveFaultsTest, WithoutUnnamedFilesTheSaveUsesANamedTemporary) {
       EXPECT_EQ(console, "Runtime error " + std::to_string(c.status) + " at SaveHighScores.\n");
       EXPECT_EQ(ReadFile("vexa.dat"), old);
     }
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+    EXPECT_EQ(Listing(), savedFiles);
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(SaveFaultsTest, NextSaveSweepsAwayTheTemporariesOfDeadRuns) {
       {"other.dat.tmp-" + dead + "-0", false},
       {"vexa.dat.tmp-x" + dead + "-0", false},
   };
-  std::vector<std::string> kept{"vexa.dat"};
+  std::vector<std::string> kept = savedFiles;
   for (const LeftoverCase& c : cases) {
     WriteFile(c.name, {1, 2, 3});
     if (!c.swept) kept.push_back(c.name);
@@ -153,7 +153,7 @@ TEST_F(SaveFaultsTest, SaveKilledAtRandomMomentsLeavesAWholeFileAndNoLitter) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitStatusOf(SaveHighScores), -1);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+    EXPECT_EQ(Listing(), savedFiles);
   }
   if (!filters) GTEST_SKIP() << "no system call filters here: named temporaries not tried";
 }
