@@ -170,7 +170,9 @@ TEST(ManyCopiesRun, SaveStartedWhileAnotherFlushesWaitsForIt) {
   StartLine slow;
   copies.push_back(AddCopy(slow, directory, "SLOW", 1,
                            {"strace", "-o", straced, "-e", "trace=fsync", "-e",
-                            "inject=fsync:delay_enter=1000000:when=1"}));
+                            "inject=fsync:delay_enter=1000000:when=1",
+                            // The leak checker cannot run under a tracer.
+                            "-E", "ASAN_OPTIONS=detect_leaks=0"}));
   slow.Open();
   // Strace writes the call's name when it begins, before the delay.
   const auto deadline = std::chrono::steady_clock::now() + roundLimit;
