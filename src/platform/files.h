@@ -28,6 +28,27 @@ int FlushFile(int fd);
 // 0, or -1 with errno set.
 int CloseFile(int fd);
 
+// The file a save of target puts the table in. On a POSIX host that is
+// where target's symbolic links lead, even a file not there yet, so that a
+// linked table gets the names and the link stays; elsewhere target itself.
+// 0, or the error number (ELOOP for links that lead on without end).
+int SavedFile(const char* target, std::string& file);
+
+// One save of a table at a time, across processes: the lock is held on
+// TARGET.lock, a file beside the table that the save's rename never
+// replaces. It stays there once made: removing it would let one copy lock
+// the removed file while another locks a new one. A file rather than the
+// directory, as a network file system locks a directory opened for reading
+// nowhere, and Windows locks files only.
+// Opens the lock file of target, made when missing: the descriptor, or -1
+// with errno set.
+int OpenSaveLock(const char* target);
+// Takes the lock without waiting: 0, EAGAIN while another save holds it, or
+// the error number.
+int TrySaveLock(int fd);
+// Lets the lock go and closes the file.
+void ReleaseSaveLock(int fd);
+
 // A new file written beside the old one and put in its place once whole, so
 // that a failure or a crash at any point leaves the old file as it was.
 struct Replacement {

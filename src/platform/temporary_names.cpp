@@ -37,6 +37,10 @@ long TemporaryOwner(std::string_view name, const char* target) {
   return parsed.ec == std::errc{} ? owner : 0;
 }
 
+std::string LockName(const char* target) {
+  return std::string(target) + ".lock";
+}
+
 std::string DirectoryOf(std::string_view target) {
   const std::size_t slash = target.rfind('/');
   if (slash == std::string_view::npos) return ".";

@@ -11,6 +11,9 @@ std::string TemporaryName(const char* target, long owner, int attempt);
 // The process number in such a name of target, or 0 for any other name.
 long TemporaryOwner(std::string_view name, const char* target);
 
+// TARGET.lock, the file the save lock is held on.
+std::string LockName(const char* target);
+
 // The directory a target path's file is in ("." for a bare name), and the
 // file's name there.
 std::string DirectoryOf(std::string_view target);

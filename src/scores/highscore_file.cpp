@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/save_lock.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
 
@@ -121,21 +122,29 @@ int WriteRecords(int fd) {
   return number == 0 ? FlushFile(fd) : number;
 }
 
-// Writes the records to a new file and puts it in place of vexa.dat;
-// returns 0, or the error number with the old file left whole.
-int ReplaceFile() {
-  const std::string stored = StoredPath();
+// Writes the records to a new file and puts it in place of saved, the file
+// vexa.dat is or leads to; returns 0, or the error number with the old file
+// left whole.
+int ReplaceFile(const std::string& saved) {
   Replacement replacement;
-  const int number = BeginReplacement(stored.c_str(), replacement);
+  const int number = BeginReplacement(saved.c_str(), replacement);
   if (number != 0) return number;
-  return FinishReplacement(stored.c_str(), replacement, WriteRecords(replacement.fd));
+  return FinishReplacement(saved.c_str(), replacement, WriteRecords(replacement.fd));
 }
 
 // Writes the table with what another copy stored meanwhile put in; returns
-// 0, or the error number. kept: the storage holds the table now.
+// 0, or the error number. kept: the storage holds the table now. No other
+// copy saves between the read and the replacement: the lock is on the file
+// the links lead to, so copies reaching one table by different links take
+// turns too.
 int StoreTable(bool& kept) {
+  std::string saved;
+  int number = SavedFile(StoredPath().c_str(), saved);
+  SaveLock lock;
+  if (number == 0) number = lock.Take(saved.c_str());
+  if (number != 0) return number;
   FollowStoredHighScores();
-  const int number = ReplaceFile();
+  number = ReplaceFile(saved);
   kept = number == 0 && ActiveBackend().KeepFile(fileName);
   if (number == 0) TableWritten(kept);
   return number;

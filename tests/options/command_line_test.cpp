@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -185,9 +186,13 @@ TEST_F(CommandLineTest, DataDirKeepsTheScoresInAFreshDirectory) {
   LoadHighScores();
   SetHighScoreDirectory("");
   EXPECT_EQ(highScores.entries[1][1].Name(), "Zuzka");
+  // The table and its save lock; no temporary file left.
+  std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(fresh)) {
-    EXPECT_EQ(entry.path().filename(), "vexa.dat");  // no temporary file left
+    names.push_back(entry.path().filename().string());
   }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"vexa.dat", "vexa.dat.lock"}));
 }
 
 TEST_F(CommandLineTest, UserDataNamesThePlayersDataDirectoryAndMakesNothing) {

@@ -71,11 +71,13 @@ assert len(data) == 390, len(data)
 # NORMALNA's rank 1: the name over the old record's name bytes, score 0.
 assert data[13 * 10:13 * 11] == b"\x05Perla" + bytes(7), data[130:143]
 PY
-# The whole change to the player's tree: the data directory, made, and the file.
+# The whole change to the player's tree: the data directory, made, the file
+# and the lock its saves take turns with.
 after=$(snapshot)
 added=$(comm -13 <(echo "$before") <(echo "$after") | cut -d' ' -f4)
 removed=$(comm -23 <(echo "$before") <(echo "$after"))
-[[ -z $removed && $added == $'./data\n./data/vexa\n./data/vexa/vexa.dat' ]] ||
+made=$'./data\n./data/vexa\n./data/vexa/vexa.dat\n./data/vexa/vexa.dat.lock'
+[[ -z $removed && $added == "$made" ]] ||
   fail "written besides the scores: $(diff <(echo "$before") <(echo "$after"))"
 
 echo "desktop entry test passed"

@@ -112,7 +112,7 @@ TEST_F(LoadTest, MissingFileIsAnnouncedAndCreatedWithTheDefaults) {
     EXPECT_EQ(EntryOfRecord(k).Name(), "pruk") << k;
     EXPECT_EQ(EntryOfRecord(k).Score(), 0) << k;
   }
-  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  EXPECT_EQ(Listing(), savedFiles);
 }
 
 TEST_F(LoadTest, DirectoryNamedLikeTheFileFailsToRead) {

@@ -125,7 +125,7 @@ TEST_F(QuitDuringEntryTest, AQuitKeepsTheScoreWithTheNameTypedSoFar) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), NormalRanks(Expected(c.stored)));
     EXPECT_EQ(ReadFile("vexa.dat"), Expected(c.stored));
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+    EXPECT_EQ(Listing(), savedFiles);
   }
 }
 

@@ -45,7 +45,7 @@ TEST_F(SaveTest, WritesEveryRecordWithTheNameBytesAsTheyStand) {
   // Difficulty 1 rank 3: "bbb", then what the record held, then -997.
   const Bytes third = Record(3, "bbbZZZZZZZ", static_cast<std::uint16_t>(-997));
   EXPECT_EQ(Bytes(saved.begin() + 26, saved.begin() + 39), third);
-  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  EXPECT_EQ(Listing(), savedFiles);
 }
 
 TEST_F(SaveTest, ExistenceTestSaysNoOnlyWhenNothingIsThere) {
@@ -120,7 +120,7 @@ TEST_F(SaveTest, DirectoryInThePlaceOfTheFileIsAReportedError) {
   EXPECT_EQ(ExitStatusOf(SaveHighScores), 21);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error 21 at SaveHighScores.\n");
   EXPECT_TRUE(std::filesystem::is_directory("vexa.dat"));
-  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  EXPECT_EQ(Listing(), savedFiles);
 }
 
 TEST_F(SaveTest, ReadOnlyDirectoryKeepsTheOldFile) {
@@ -147,7 +147,7 @@ TEST_F(SaveTest, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(ExitStatusOf(SaveHighScores), 13);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Runtime error 13 at SaveHighScores.\n");
   EXPECT_EQ(ReadFile("vexa.dat"), old);
-  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  EXPECT_EQ(Listing(), savedFiles);
 }
 
 TEST_F(SaveTest, ReplacedFileKeepsItsPermissions) {
@@ -173,35 +173,7 @@ TEST_F(SaveTest, LeftoverTemporaryFileOfAnEarlierRunIsLeftAlone) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
   EXPECT_EQ(ReadFile("vexa.dat").size(), 390u);
   EXPECT_EQ(ReadFile(leftover), stale);
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"vexa.dat", leftover}));
-}
-
-TEST_F(SaveTest, SymbolicLinkIsReadThroughAndReplacedNotWrittenThrough) {
-  if (const std::string why = WhyNoSymbolicLinks(); !why.empty()) GTEST_SKIP() << why;
-  const Bytes target = FileOf([](int k) { return Record(1, "L", static_cast<std::uint16_t>(k)); });
-  WriteFile("target.dat", target);
-  std::filesystem::create_symlink("target.dat", "vexa.dat");
-  testing::internal::CaptureStdout();
-  LoadHighScores();
-  EXPECT_EQ(highScores.entries[3][10].Score(), 29);
-  highScores.entries[1][1].SetScore(1234);
-  SaveHighScores();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
-  EXPECT_FALSE(std::filesystem::is_symlink("vexa.dat"));
-  EXPECT_TRUE(std::filesystem::is_regular_file("vexa.dat"));
-  EXPECT_EQ(ReadFile("vexa.dat"), TableBytes());
-  EXPECT_EQ(ReadFile("target.dat"), target);
-}
-
-TEST_F(SaveTest, DanglingLinkCountsAsMissingAndIsReplaced) {
-  if (const std::string why = WhyNoSymbolicLinks(); !why.empty()) GTEST_SKIP() << why;
-  std::filesystem::create_symlink("nowhere.dat", "vexa.dat");
-  testing::internal::CaptureStdout();
-  LoadHighScores();
-  testing::internal::GetCapturedStdout();
-  EXPECT_FALSE(std::filesystem::is_symlink("vexa.dat"));
-  EXPECT_EQ(ReadFile("vexa.dat"), DefaultFile());
-  EXPECT_FALSE(std::filesystem::exists("nowhere.dat"));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"vexa.dat", "vexa.dat.lock", leftover}));
 }
 
 }  // namespace

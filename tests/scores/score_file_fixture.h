@@ -22,6 +22,10 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+// What a save leaves in the directory: the table and the lock the saves take
+// turns with.
+inline const std::vector<std::string> savedFiles{"vexa.dat", "vexa.dat.lock"};
+
 class ScoreFileTest : public testing::Test {
  protected:
   void SetUp() override { FreshProgram(); }

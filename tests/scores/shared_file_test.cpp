@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/files.h"
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
@@ -62,7 +63,31 @@ TEST_F(SharedFileTest, SaveKeepsWhatAnotherCopySavedMeanwhile) {
   SaveHighScores();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....subor vytvoreny....");
   EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), Ranks({"OTHER2 9", "OTHER 7", "MINE 5"}));
-  EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+  EXPECT_EQ(Listing(), savedFiles);
+}
+
+// Another copy stuck inside its save (stopped, say) holds the lock for
+// longer than a save waits: this save is a reported file failure, not a
+// table written over the other's, and the name goes in once it is free.
+TEST_F(SharedFileTest, SaveThatCannotHaveTheLockIsAReportedError) {
+  const Bytes old = FileWithBest("OLD", 3);
+  WriteFile("vexa.dat", old);
+  testing::internal::CaptureStdout();
+  LoadHighScores();
+  TakeNewEntry(2, "MINE", 5);
+  const int held = OpenSaveLock("vexa.dat");
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(TrySaveLock(held), 0);
+  EXPECT_EQ(ExitStatusOf(SaveHighScores), EAGAIN);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Runtime error " + std::to_string(EAGAIN) + " at SaveHighScores.\n");
+  EXPECT_EQ(ReadFile("vexa.dat"), old);
+  EXPECT_EQ(Listing(), savedFiles);
+  ReleaseSaveLock(held);
+  testing::internal::CaptureStdout();
+  SaveHighScores();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "subor vytvoreny....");
+  EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), Ranks({"MINE 5", "OLD 3"}));
 }
 
 TEST_F(SharedFileTest, QuietSaveWithNoNewNameWritesNothing) {

@@ -3,8 +3,8 @@
 # scores: once during the name entry, reached with Alt still held on Enter
 # in the pause box, and once after a name was entered; and so does the X
 # server going away during the name entry. Each time vexa says so on one
-# line, ends with status 1, and leaves vexa.dat with the name and no
-# temporary file.
+# line, ends with status 1, and leaves vexa.dat with the name, its save
+# lock and no temporary file.
 # Usage: bash lost_window_test.sh path/to/vexa [path/to/vexa-replay]
 set -euo pipefail
 
@@ -24,7 +24,8 @@ expect_lost() {
   said="vexa: $what; the scores are saved"  # a pattern: WHAT may hold a *
   # shellcheck disable=SC2053
   [[ "$(cat "$run/stderr")" == $said ]] || fail "$name: standard error: $(cat "$run/stderr")"
-  [[ "$(ls "$run")" == $'stderr\nstdout\nvexa.dat' ]] || fail "$name: left $(ls "$run")"
+  [[ "$(ls "$run")" == $'stderr\nstdout\nvexa.dat\nvexa.dat.lock' ]] ||
+    fail "$name: left $(ls "$run")"
   python3 - "$run/vexa.dat" "$name" <<'PY' || fail "$name: not in vexa.dat"
 import sys
 data = open(sys.argv[1], "rb").read()

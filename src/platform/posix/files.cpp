@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -12,6 +13,9 @@
 #include "platform/temporary_names.h"
 
 namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int linkHops = 40;
 
 // The new name on disk as well; the file itself is already whole, so a
 // directory that cannot be flushed costs nothing.
@@ -64,6 +68,54 @@ int FlushFile(int fd) {
 
 int CloseFile(int fd) {
   return ::close(fd);
+}
+
+// A relative link leads from the directory it is in; the kernel resolves
+// what is left of the path, so nothing is tidied here.
+int SavedFile(const char* target, std::string& file) {
+  file = target;
+  for (int hop = 0; hop < linkHops; ++hop) {
+    struct stat info {};
+    // Not there (a link to nothing leads here) or no link: the save's own.
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+    char leads[4096];
+    const ssize_t length = ::readlink(file.c_str(), leads, sizeof leads);
+    if (length < 0) return errno;
+    if (length == static_cast<ssize_t>(sizeof leads)) return ENAMETOOLONG;
+    const std::string next(leads, static_cast<std::size_t>(length));
+    file = next.starts_with('/') ? next : DirectoryOf(file) + "/" + next;
+  }
+  return ELOOP;
+}
+
+// flock, not fcntl: two opens of the file exclude each other even in one
+// process. Someone else's lock file that this player may only read still
+// locks; a network file system's may need it open for writing.
+int OpenSaveLock(const char* target) {
+  const std::string name = LockName(target);
+  constexpr int flags = O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(name.c_str(), O_RDWR | flags, 0666);
+  if (fd < 0 && errno == EACCES) fd = ::open(name.c_str(), O_RDONLY | flags, 0666);
+  if (fd < 0) return -1;
+  // A FIFO or a device of that name is no file to lock.
+  struct stat info {};
+  const int number = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+  if (number == 0) return fd;
+  ::close(fd);
+  errno = number;
+  return -1;
+}
+
+int TrySaveLock(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return EAGAIN;
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+void ReleaseSaveLock(int fd) {
+  ::close(fd);
 }
 
 int BeginReplacement(const char* target, Replacement& replacement) {

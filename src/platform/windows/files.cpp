@@ -106,6 +106,49 @@ int CloseFile(int fd) {
   return _close(fd);
 }
 
+// Links are replaced, as MoveFileExA does with them.
+int SavedFile(const char* target, std::string& file) {
+  file = target;
+  return 0;
+}
+
+int OpenSaveLock(const char* target) {
+  const HANDLE handle = CreateFileA(LockName(target).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    ErrnoOfLastError();
+    return -1;
+  }
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    errno = EINVAL;
+    return -1;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+  if (fd < 0) CloseHandle(handle);
+  return fd;
+}
+
+// The lock's one byte lies past the end of the empty file, where nothing
+// is ever read or written.
+int TrySaveLock(int fd) {
+  OVERLAPPED whole{};
+  if (LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(fd)),
+                 LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+    return 0;
+  }
+  if (GetLastError() == ERROR_LOCK_VIOLATION) return EAGAIN;
+  return ErrnoOfLastError();
+}
+
+// Let go before the close, which frees a lock only when the system gets to it.
+void ReleaseSaveLock(int fd) {
+  OVERLAPPED whole{};
+  UnlockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), 0, 1, 0, &whole);
+  _close(fd);
+}
+
 // Windows files have no permission bits to pass on, only the read-only
 // attribute, which refuses the save.
 int BeginReplacement(const char* target, Replacement& replacement) {

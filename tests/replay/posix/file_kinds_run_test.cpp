@@ -51,8 +51,9 @@ struct FileKindCase {
   const char* label;
   std::function<void(const std::string& path)> make;  // lays out vexa.dat
   int status;
-  std::string console;    // after the title line
-  bool replaced = false;  // the save put the default table in its place
+  std::string console;  // after the title line
+  // The file a link leads to that the save made, the link left standing.
+  const char* madeThrough = nullptr;
 };
 
 // Runs the start-up and a quit with vexa.dat made by the case.
@@ -71,7 +72,10 @@ void ExpectOutcome(const FileKindCase& c, const ReplayRun& run, const std::strin
   ASSERT_NE(run.status, outlivedItsLimit) << "the start-up waited on the file";
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.console, "VEXA v 0.53\n" + c.console);
-  EXPECT_EQ(KindOf(run.directory + "/vexa.dat"), c.replaced ? "file " + DefaultTable() : before);
+  EXPECT_EQ(KindOf(run.directory + "/vexa.dat"), before);
+  if (c.madeThrough != nullptr) {
+    EXPECT_EQ(KindOf(run.directory + "/" + c.madeThrough), "file " + DefaultTable());
+  }
 }
 
 // A FIFO whose writer has put a whole table in: refused for what it is, not
@@ -115,7 +119,7 @@ TEST(FileKindsRun, EachEndsWithItsReportOrLoads) {
        EISDIR, "Runtime error 21 at LoadHighScores.\n"},
       {"link to a directory", link("/"), EISDIR, "Runtime error 21 at LoadHighScores.\n"},
       {"link to itself", link("vexa.dat"), ELOOP, "Runtime error 40 at LoadHighScores.\n"},
-      {"dangling link", link("nowhere.dat"), 0, created, true},
+      {"dangling link", link("nowhere.dat"), 0, created, "nowhere.dat"},
   };
   for (const FileKindCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -125,7 +129,9 @@ TEST(FileKindsRun, EachEndsWithItsReportOrLoads) {
     if (fifoWriter >= 0) {
       EXPECT_EQ(DrainFifoWriter(), DefaultTable()) << "the load took bytes out of the FIFO";
     }
-    EXPECT_FALSE(std::filesystem::exists(run.directory + "/nowhere.dat"));
+    if (c.madeThrough == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(run.directory + "/nowhere.dat"));
+    }
   }
 }
 

@@ -26,8 +26,9 @@ constexpr std::chrono::seconds runLimit{20};
 
 const std::vector<std::string> withoutAFile{"console.txt", "errors.txt", "script.txt",
                                             "trace.jsonl"};
-const std::vector<std::string> withAFile{"console.txt", "errors.txt", "script.txt", "trace.jsonl",
-                                         "vexa.dat"};
+// With a table there, the save was begun: its lock is made.
+const std::vector<std::string> withAFile{"console.txt", "errors.txt", "script.txt",
+                                         "trace.jsonl", "vexa.dat",   "vexa.dat.lock"};
 
 void RedirectOutput(const char* path) {
   const int fd = ::open(path, O_WRONLY);
@@ -173,6 +174,7 @@ TEST(HighScoreFileRun, FileSizeLimitIsAFileFailure) {
     EXPECT_EQ(run.ReadFile("vexa.dat"), c.fileThere ? old : "");
     std::vector<std::string> names{"console.txt", "errors.txt", "script.txt"};
     if (c.fileThere) names.push_back("vexa.dat");
+    names.push_back("vexa.dat.lock");  // taken by every save, failed or not
     EXPECT_EQ(run.Names(), names);
   }
 }

@@ -1,8 +1,9 @@
 // Saves under faults: a file system without unnamed files, leftovers of runs
-// that died, and saves killed at random moments.
+// that died, saves killed at random moments, and a lock that is no file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -106,7 +107,7 @@ TEST_F(SaveFaultsTest, WithoutUnnamedFilesTheSaveUsesANamedTemporary) {
       EXPECT_EQ(console, "Runtime error " + std::to_string(c.status) + " at SaveHighScores.\n");
       EXPECT_EQ(ReadFile("vexa.dat"), old);
     }
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+    EXPECT_EQ(Listing(), savedFiles);
   }
 }
 
@@ -130,7 +131,7 @@ TEST_F(SaveFaultsTest, NextSaveSweepsAwayTheTemporariesOfDeadRuns) {
       {"other.dat.tmp-" + dead + "-0", false},
       {"vexa.dat.tmp-x" + dead + "-0", false},
   };
-  std::vector<std::string> kept{"vexa.dat"};
+  std::vector<std::string> kept = savedFiles;
   for (const LeftoverCase& c : cases) {
     WriteFile(c.name, {1, 2, 3});
     if (!c.swept) kept.push_back(c.name);
@@ -153,9 +154,38 @@ TEST_F(SaveFaultsTest, SaveKilledAtRandomMomentsLeavesAWholeFileAndNoLitter) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(ExitStatusOf(SaveHighScores), -1);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+    EXPECT_EQ(Listing(), savedFiles);
   }
   if (!filters) GTEST_SKIP() << "no system call filters here: named temporaries not tried";
+}
+
+// Whatever else is named vexa.dat.lock is no lock to take: the save is
+// refused for it and the table left whole.
+TEST_F(SaveFaultsTest, LockThatIsNoFileIsAReportedError) {
+  struct LockCase {
+    const char* label;
+    std::function<void()> make;
+    int error;
+  };
+  const LockCase cases[] = {
+      {"directory", [] { std::filesystem::create_directory("vexa.dat.lock"); }, EISDIR},
+      {"fifo", [] { ::mkfifo("vexa.dat.lock", 0644); }, EINVAL},
+      {"link", [] { std::filesystem::create_symlink("elsewhere", "vexa.dat.lock"); }, ELOOP},
+  };
+  const Bytes old = GenerationFile(7);
+  for (const LockCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all("vexa.dat.lock");
+    WriteFile("vexa.dat", old);
+    c.make();
+    SetGeneration(8);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ExitStatusOf(SaveHighScores), c.error);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Runtime error " + std::to_string(c.error) + " at SaveHighScores.\n");
+    EXPECT_EQ(ReadFile("vexa.dat"), old);
+    EXPECT_FALSE(std::filesystem::exists("elsewhere"));
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(SaveTest, WriteThatStopsPartWayKeepsTheOldFile) {
               "Runtime error " + std::to_string(c.status) + " at SaveHighScores.\n");
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(ReadFile("vexa.dat"), old);
-    EXPECT_EQ(Listing(), std::vector<std::string>{"vexa.dat"});
+    EXPECT_EQ(Listing(), savedFiles);
   }
   std::signal(SIGXFSZ, previousHandler);
 }
