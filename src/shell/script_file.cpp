@@ -19,8 +19,8 @@ bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& 
   }
   if (reason.empty()) {
     if (script.cutOffLine != 0) {
-      std::fprintf(stderr, "%s: line %d: cut off part way, left out\n",
-                   path.c_str(), script.cutOffLine);
+      std::fprintf(stderr, "%s: line %d: cut off part way, left out\n", path.c_str(),
+                   script.cutOffLine);
     }
     return true;
   }

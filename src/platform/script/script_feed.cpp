@@ -35,10 +35,14 @@ bool ScriptFeed::Next(std::uint32_t ms, ScriptEvent& event) {
     const auto code = TypedKeyCode(ch).value_or(0);
     event = typed.step % 2 == 0
                 ? ScriptEvent{typed.time, ScriptEvent::Kind::key, code, std::string(1, ch), {}}
-                : ScriptEvent{typed.time, ScriptEvent::Kind::key,
-                              static_cast<std::uint8_t>(code | 0x80), {}, {}};
+                : ScriptEvent{typed.time,
+                              ScriptEvent::Kind::key,
+                              static_cast<std::uint8_t>(code | 0x80),
+                              {},
+                              {}};
     const std::uint32_t gap = typed.step % 2 == 0 ? typeHoldMs : typeStepMs - typeHoldMs;
-    if (typed.step + 1 < line.chars.size() * 2) typing.push({typed.time + gap, typed.line, typed.step + 1});
+    if (typed.step + 1 < line.chars.size() * 2)
+      typing.push({typed.time + gap, typed.line, typed.step + 1});
     return true;
   }
 }

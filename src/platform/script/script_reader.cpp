@@ -150,7 +150,8 @@ std::string Reader::Type(std::string_view text) {
       time + std::uint64_t{typeStepMs} * (text.size() - 1) + typeHoldMs > maxTime) {
     return "time too large";
   }
-  if (!std::all_of(text.begin(), text.end(), [](char ch) { return TypedKeyCode(ch).has_value(); })) {
+  if (!std::all_of(text.begin(), text.end(),
+                   [](char ch) { return TypedKeyCode(ch).has_value(); })) {
     return "cannot type this character";
   }
   // One event for the whole text: the feed spreads its keys out.

@@ -11,8 +11,8 @@ TEST(ReplayScript, AnEndlessDeviceIsRefusedAtItsFirstLine) {
     const char* device;
     const char* error;
   };
-  for (const Case& c : {Case{"/dev/zero", "line 1: the line is longer than 64 KiB"},
-                        {"/dev/null", ""}}) {
+  for (const Case& c :
+       {Case{"/dev/zero", "line 1: the line is longer than 64 KiB"}, {"/dev/null", ""}}) {
     std::ifstream in(c.device, std::ios::binary);
     ASSERT_TRUE(in) << c.device;
     ReplayScript script;
