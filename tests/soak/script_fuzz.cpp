@@ -6,6 +6,7 @@
 // must read back as itself.
 //
 //   script_fuzz SEED RUNS RECORDING...
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -113,14 +114,16 @@ std::string CheckScript(ReplayScript script) {
       return "an event does not read back as itself: " + ScriptLine(event);
     }
   }
+  // Each pass line ends one share: one share more than there are of them.
+  const auto shares =
+      1 + std::count_if(script.events.begin(), script.events.end(), [](const ScriptEvent& event) {
+        return event.kind == ScriptEvent::Kind::pass;
+      });
   ScriptFeed feed(std::move(script.events));
   std::uint32_t last = 0;
   std::string problem;
-  // Each pass line ends one share; the feed is spent at the first empty one.
-  for (bool any = true; any && problem.empty();) {
-    any = false;
+  for (auto share = shares; share > 0 && problem.empty(); --share) {
     feed.Feed(UINT32_MAX, [&](const ScriptEvent& event) {
-      any = true;
       if (event.time < last) problem = "the feed went back in time";
       last = event.time;
     });
