@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/cut_file.h"
 #include "platform/script/script_writer.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr std::int64_t paceStepMs = 100;
 
 Recorder::Recorder(Backend& liveBackend, std::FILE* file, std::string fileName)
     : BackendWrapper(liveBackend), out(file), name(std::move(fileName)) {
+  // Each line goes to the file in one write, none of it held back.
+  std::setvbuf(out, nullptr, _IONBF, 0);
   UseKeyDoor(this);
   RegisterScreenshotNote([this](const std::string& shot) {
     // vexa-replay writes the same picture under the same name.
@@ -109,8 +112,17 @@ void Recorder::Write(ScriptEvent event) {
 void Recorder::WriteText(const std::string& text) {
   if (failed) return;
   // Each line reaches the file at once: a crash keeps every pass before it.
-  if (std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0) return;
+  const std::size_t done = std::fwrite(text.data(), 1, text.size(), out);
+  if (done == text.size()) {
+    whole += static_cast<std::int64_t>(done);
+    return;
+  }
+  const int error = errno;
   failed = true;
-  std::fprintf(stderr, "vexa: %s: %s; the session is recorded no further\n", name.c_str(),
-               std::strerror(errno));
+  // A full disk or a size limit took part of the line: it is taken back, so
+  // the recording ends with the last pass it holds whole.
+  std::clearerr(out);
+  const int cut = done == 0 ? 0 : CutFile(out, whole);
+  std::fprintf(stderr, "vexa: %s: %s; the session is recorded no further%s\n", name.c_str(),
+               std::strerror(error), cut == 0 ? "" : ", its last line left unfinished");
 }

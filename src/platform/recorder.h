@@ -15,8 +15,10 @@
 
 class Recorder : public BackendWrapper, public KeyDoor {
  public:
-  // Writes to out, which it closes at the end; name is what a report of a
-  // failed write calls it. Takes the keyboard's door and F12's note.
+  // Writes to out, which it closes at the end, whole lines only: a line
+  // that fails part way is taken back and the session goes on unrecorded.
+  // name is what the report of the failed write calls it. Takes the
+  // keyboard's door and F12's note.
   Recorder(Backend& live, std::FILE* out, std::string name);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
@@ -50,6 +52,7 @@ class Recorder : public BackendWrapper, public KeyDoor {
   std::FILE* out;
   std::string name;
   bool failed = false;
+  std::int64_t whole = 0;  // the bytes of the lines written whole
   std::uint32_t passTime = 0;
   int earlierPassesAtTime = 0;  // passes before this one that showed passTime
   int passLinesAtTime = 0;      // `pass` lines written at passTime

@@ -2,6 +2,7 @@
 #include "shell/script_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -16,7 +17,13 @@ bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& 
   } else if (ParseScript(file, script, reason)) {
     reason = StartingTableProblem(script);
   }
-  if (reason.empty()) return true;
+  if (reason.empty()) {
+    if (script.cutOffLine != 0) {
+      std::fprintf(stderr, "%s: line %d: cut off part way, left out\n", path.c_str(),
+                   script.cutOffLine);
+    }
+    return true;
+  }
   error = path + ": " + reason;
   return false;
 }

@@ -7,5 +7,6 @@
 #include "platform/script/script_event.h"
 
 // Reads and checks the whole file, table and all. Returns false with
-// "PATH: reason" (a line number where one is to blame) in error.
+// "PATH: reason" (a line number where one is to blame) in error. A
+// recording's unfinished last line, left out, is said on standard error.
 bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+
+#include "platform/script/script_feed.h"
 
 namespace {
 
@@ -21,6 +24,14 @@ std::string ErrorOf(const std::string& text) {
   std::string error;
   EXPECT_FALSE(ParseScript(in, script, error)) << text.substr(0, 40);
   return error;
+}
+
+// Every event as a runner is handed them, `type` lines spread into keys.
+std::vector<ScriptEvent> Fed(ReplayScript script) {
+  ScriptFeed feed(std::move(script.events));
+  std::vector<ScriptEvent> fed;
+  feed.Feed(UINT32_MAX, [&fed](const ScriptEvent& event) { fed.push_back(event); });
+  return fed;
 }
 
 }  // namespace
@@ -60,31 +71,48 @@ TEST(ReplayScript, KeysThatPutCharacters) {
 }
 
 TEST(ReplayScript, TypeSpreadsPressesAndInterleavesWithLaterLines) {
-  const ReplayScript script = Parse("100 type aB_\n110 down Esc # a comment\n");
-  ASSERT_EQ(script.events.size(), 7u);
-  const std::uint32_t times[] = {100, 110, 110, 120, 130, 140, 150};
-  const std::uint8_t codes[] = {0x1E, 0x9E, 0x01, 0x30, 0xB0, 0x0C, 0x8C};
-  for (std::size_t i = 0; i < 7; ++i) {
-    EXPECT_EQ(script.events[i].time, times[i]) << i;
-    EXPECT_EQ(script.events[i].scanByte, codes[i]) << i;
+  const ReplayScript script =
+      Parse("100 type aB_\n110 down Esc # a comment\n120 type 1\n120 down Enter\n");
+  const std::vector<ScriptEvent> fed = Fed(script);
+  ASSERT_EQ(fed.size(), 10u);
+  // At equal times the earlier line's keys come first.
+  const std::uint32_t times[] = {100, 110, 110, 120, 120, 120, 130, 130, 140, 150};
+  const std::uint8_t codes[] = {0x1E, 0x9E, 0x01, 0x30, 0x02, 0x1C, 0xB0, 0x82, 0x0C, 0x8C};
+  for (std::size_t i = 0; i < fed.size(); ++i) {
+    EXPECT_EQ(fed[i].time, times[i]) << i;
+    EXPECT_EQ(fed[i].scanByte, codes[i]) << i;
   }
-  EXPECT_EQ(script.events[0].chars, "a");
-  EXPECT_EQ(script.events[3].chars, "B");
-  EXPECT_EQ(script.events[5].chars, "_");
-  EXPECT_EQ(script.lastLineTime, 110u);
+  EXPECT_EQ(fed[0].chars, "a");
+  EXPECT_EQ(fed[1].chars, "");
+  EXPECT_EQ(fed[3].chars, "B");
+  EXPECT_EQ(fed[4].chars, "1");
+  EXPECT_EQ(fed[8].chars, "_");
+  EXPECT_EQ(script.lastLineTime, 120u);
 }
 
 TEST(ReplayScript, TypeKeepsTrailingBlanksAndAcceptsEmptyText) {
-  EXPECT_EQ(Parse("0 type a b \n").events.size(), 8u);
-  EXPECT_TRUE(Parse("5 type\n").events.empty());
+  EXPECT_EQ(Fed(Parse("0 type a b \n")).size(), 8u);
+  EXPECT_TRUE(Fed(Parse("5 type\n")).empty());
   EXPECT_EQ(Parse("5 type\n").lastLineTime, 5u);
 }
 
 TEST(ReplayScript, TypedTextMayEndAtTheLastTimeTheClockHolds) {
-  const ReplayScript script = Parse("3999999990 type a\n4000000000 type\n");
-  ASSERT_EQ(script.events.size(), 2u);
-  EXPECT_EQ(script.events[1].time, 4000000000u);
-  EXPECT_EQ(script.lastLineTime, 4000000000u);
+  const std::vector<ScriptEvent> fed = Fed(Parse("3999999990 type a\n4000000000 type\n"));
+  ASSERT_EQ(fed.size(), 2u);
+  EXPECT_EQ(fed[1].time, 4000000000u);
+}
+
+TEST(ReplayScript, ALongTypeLineIsKeptAsItsText) {
+  // A line near the longest: its text is held once, not as two events a
+  // character, and every key still comes out in its place.
+  const std::string text(maxScriptLineBytes - 8, 'q');
+  const ReplayScript script = Parse("10 type " + text + "\n");
+  ASSERT_EQ(script.events.size(), 1u);
+  EXPECT_EQ(script.events[0].chars, text);
+  const std::vector<ScriptEvent> fed = Fed(script);
+  ASSERT_EQ(fed.size(), 2 * text.size());
+  EXPECT_EQ(fed.back().time, 10 + 20 * (text.size() - 1) + 10);
+  EXPECT_EQ(fed.back().scanByte, 0x90);
 }
 
 TEST(ReplayScript, LeadingZerosAreStillATime) {
@@ -121,7 +149,7 @@ TEST(ReplayScript, MalformedLinesNameTheirNumber) {
         // as T does; in 32 bits the longest text here would wrap to 5 s.
         {"10 down Enter\n3999999991 type a\n", "line 2: time too large"},
         {"4000000000 type ab\n", "line 1: time too large"},
-        {"4000000000 type " + std::string(15000000, 'a') + "\n", "line 1: time too large"}}) {
+        {"3999000000 type " + std::string(60000, 'a') + "\n", "line 1: time too large"}}) {
     EXPECT_EQ(ErrorOf(c.text), c.error) << c.text.substr(0, 40);
   }
 }
@@ -193,11 +221,61 @@ TEST(ReplayScript, TableLineGivesTheStartingFile) {
   EXPECT_EQ(bytes.table->bytes, std::string("\x04pru\xff\0", 6));
 }
 
-TEST(ReplayScript, ARecordingCutOffPartWayIsRejected) {
-  EXPECT_EQ(ErrorOf("0 table none\n10 down 0x1"), "line 2: cut off");
+TEST(ReplayScript, ARecordingCutOffPartWayKeepsItsWholeLines) {
+  // The recorder ends every line: a last one without its break was being
+  // written when the session ended, whatever it says, and is left out.
+  struct Case {
+    const char* text;
+    std::size_t events;
+    int cutOffLine;
+  };
+  for (const Case& c : {Case{"0 table none\n10 down Enter\n20 dow", 1, 3},
+                        {"0 table none\n10 down Enter\n20 up Enter", 1, 3},
+                        {"0 table none\n10 down Enter\n2", 1, 3},
+                        {"0 table none\n10 down Enter\n# a comment", 1, 0},
+                        {"# a recording\n0 table none\n10 type ab", 0, 3},
+                        {"0 table none\n10 down Enter\n", 1, 0}}) {
+    const ReplayScript script = Parse(c.text);
+    EXPECT_EQ(script.events.size(), c.events) << c.text;
+    EXPECT_EQ(script.cutOffLine, c.cutOffLine) << c.text;
+    EXPECT_TRUE(script.table.has_value()) << c.text;
+  }
+  // A table cut off keeps nothing of the session.
   EXPECT_EQ(ErrorOf("0 table 0a0b"), "line 1: cut off");
   // A script without a table is read as it always was.
   EXPECT_EQ(Parse("10 down 0x1").events.at(0).scanByte, 0x01);
+  EXPECT_EQ(Parse("10 down 0x1").cutOffLine, 0);
+}
+
+TEST(ReplayScript, LinesAndScriptsPastTheirLimitsAreRefusedByLine) {
+  const std::string longest(maxScriptLineBytes, ' ');
+  const std::string pass = "10 pass\n";
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"10 down Enter\n" + longest + "x\n", "line 2: the line is longer than 64 KiB"},
+        {"10 down Enter\n20 type " + std::string(maxScriptLineBytes, 'a'),
+         "line 2: the line is longer than 64 KiB"},
+        {std::string(maxScriptLineBytes * 3, '\0'), "line 1: the line is longer than 64 KiB"},
+        {"0 table none\n" + std::string(maxScriptLineBytes + 1, 'a'),
+         "line 2: the line is longer than 64 KiB"}}) {
+    EXPECT_EQ(ErrorOf(c.text), c.error) << c.text.substr(0, 40);
+  }
+  // The longest line is still a line, and blanks are no event.
+  EXPECT_TRUE(Parse(longest + "\n").events.empty());
+  // Short lines up to the script's size, and one byte past it.
+  std::string lines;
+  for (std::size_t size = 0; size + pass.size() <= maxScriptBytes; size += pass.size()) {
+    lines += pass;
+  }
+  const std::size_t count = lines.size() / pass.size();
+  EXPECT_EQ(Parse(lines).events.size(), count);
+  lines.append(maxScriptBytes - lines.size(), '#');
+  EXPECT_EQ(Parse(lines).events.size(), count);
+  EXPECT_EQ(ErrorOf(lines + "\n"),
+            "line " + std::to_string(count + 1) + ": the script is longer than 16 MiB");
 }
 
 TEST(ReplayScript, MalformedRecordingLinesNameTheirNumber) {

@@ -129,3 +129,34 @@ TEST_P(RecordedSession, ReplaysAsItWasPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Live, RecordedSession, testing::Values("window", "page"));
+
+// A session that ended while a line was being written: the lines before it
+// are the session, the unfinished one is said and left out. Lines and
+// scripts past their limits are refused by their line, nothing touched.
+TEST(RecordingRun, WhatACutOffRecordingKeptIsReplayed) {
+  struct Case {
+    std::string text;
+    int status;
+    const char* errors;
+  };
+  const std::string recorded = std::string("0 table none\n") + leaveAtOnce;
+  for (const Case& c :
+       {Case{recorded + "500 do", 0, "script.txt: line 8: cut off part way, left out\n"},
+        {recorded + "5000 down Enter", 0, "script.txt: line 8: cut off part way, left out\n"},
+        {recorded, 0, ""},
+        {recorded + "500 type " + std::string(70000, 'a') + "\n", 2,
+         "script.txt: line 8: the line is longer than 64 KiB\n"}}) {
+    SCOPED_TRACE(c.text.substr(c.text.size() - 20));
+    const ReplayRun run = RunReplay(c.text, LayOutOld);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.errors, c.errors);
+    if (c.status == 0) {
+      EXPECT_EQ(run.console,
+                "VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\n"
+                "subor vytvoreny....\n");
+    } else {
+      EXPECT_EQ(run.console, "");
+      EXPECT_EQ(run.ReadFile("vexa.dat"), Table("Old"));
+    }
+  }
+}

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum class Kind {
+  enum class Kind : std::uint8_t {
     key,         // one keyboard interrupt
     unbound,     // the interrupt of a key that holds nothing in the table
     letGo,       // every held key let go at once (the window lost the keyboard)
@@ -19,11 +19,12 @@ struct ScriptEvent {
     shot,        // the screen as it stands written to shotName.png
     pass,        // the events after it wait for the next pass, even at this time
     quit,        // the program told to stop, as by closing the window
+    type,        // chars typed from time on: the feed hands out each key's press and release
   };
   std::uint32_t time = 0;
   Kind kind = Kind::key;
   std::uint8_t scanByte = 0;  // key: set-1 make or break code; set, clear: make code
-  std::string chars;          // key, unbound: what it puts in the keyboard buffer
+  std::string chars;          // key, unbound: what it puts in the keyboard buffer; type: the text
   std::string shotName;       // shot: the PNG's name
 
   bool operator==(const ScriptEvent&) const = default;
@@ -47,9 +48,12 @@ struct PaceMark {
 };
 
 struct ReplayScript {
-  std::vector<ScriptEvent> events;  // in the order they are carried out
+  std::vector<ScriptEvent> events;  // in the order of their lines
   std::vector<PaceMark> pace;       // in time order
   std::uint32_t lastLineTime = 0;   // T of the script's last line
   std::optional<StartingTable> table;
   int tableLine = 0;  // the table's line number, for what is wrong with it
+  // A recording's last line that lacks its line break: the session ended
+  // while writing it, so it was left out. 0 when there was none.
+  int cutOffLine = 0;
 };

@@ -29,6 +29,7 @@ void TakeScriptLine(const ScriptEvent& event, KeyEntry entry) {
       throw QuitRequest{};
     case ScriptEvent::Kind::shot:
     case ScriptEvent::Kind::pass:
+    case ScriptEvent::Kind::type:  // the feed hands out its keys instead
       break;
   }
 }

@@ -2,40 +2,19 @@
 #include "platform/script/script_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "platform/keyboard.h"
 #include "platform/script/script_words.h"
 
 namespace {
 
-// US layout: the make code of each key a typed character comes from.
-constexpr std::string_view letterRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-constexpr std::uint8_t letterRowStart[] = {0x10, 0x1E, 0x2C};
-
 // Largest time a script line may make: its stop limit still fits the
 // 32-bit clock.
 constexpr std::uint64_t maxTime = 4000000000u;
-// A typed character's press follows the one before it by this much, and its
-// release follows the press.
-constexpr std::uint64_t typeStepMs = 20;
-constexpr std::uint64_t typeHoldMs = 10;
-
-int TypedKeyCode(char ch) {
-  if (ch == ' ') return keySpace;
-  if (ch == '_') return 0x0C;  // Shift and the minus key
-  if (ch == '0') return 0x0B;
-  if (ch >= '1' && ch <= '9') return 0x02 + (ch - '1');
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  for (int row = 0; row < 3; ++row) {
-    const auto at = letterRows[row].find(lower);
-    if (at != std::string_view::npos) return letterRowStart[row] + static_cast<int>(at);
-  }
-  return -1;
-}
 
 bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
@@ -168,16 +147,15 @@ std::string Reader::Line(std::string_view line, int number) {
 std::string Reader::Type(std::string_view text) {
   // The last release, T + 20k + 10, must fit the clock as T does.
   if (!text.empty() &&
-      time + typeStepMs * (std::uint64_t{text.size()} - 1) + typeHoldMs > maxTime) {
+      time + std::uint64_t{typeStepMs} * (text.size() - 1) + typeHoldMs > maxTime) {
     return "time too large";
   }
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const int code = TypedKeyCode(text[k]);
-    if (code < 0) return "cannot type this character";
-    const auto press = static_cast<std::uint32_t>(time + typeStepMs * k);
-    script.events.push_back(KeyAt(press, static_cast<std::uint8_t>(code), std::string(1, text[k])));
-    script.events.push_back(KeyAt(press + typeHoldMs, static_cast<std::uint8_t>(code | 0x80), {}));
+  if (!std::all_of(text.begin(), text.end(),
+                   [](char ch) { return TypedKeyCode(ch).has_value(); })) {
+    return "cannot type this character";
   }
+  // One event for the whole text: the feed spreads its keys out.
+  script.events.push_back(ScriptEvent{time, ScriptEvent::Kind::type, 0, std::string(text), {}});
   return {};
 }
 
@@ -210,34 +188,87 @@ std::string Reader::Table(std::string_view argument, int number) {
 }
 
 ReplayScript Reader::Take() {
-  // A typed text's later characters fall among the lines that follow it.
-  std::stable_sort(script.events.begin(), script.events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
   return std::move(script);
 }
+
+// A script's lines, read a piece at a time so that no input, however long
+// or endless, takes more than the limits.
+class LineSource {
+ public:
+  explicit LineSource(std::istream& input) : in(input) {}
+
+  // The next line without its line break, or false at the end of the
+  // input; reason says what is wrong when it is too long or takes the script
+  // past its size. broken tells whether a line break ended it.
+  bool Read(std::string& line, bool& broken, std::string& reason) {
+    line.clear();
+    broken = false;
+    for (int ch = Get(); ch >= 0; ch = Get()) {
+      if (++size > maxScriptBytes) {
+        reason = "the script is longer than " + std::to_string(maxScriptBytes >> 20) + " MiB";
+        return true;
+      }
+      if (ch == '\n') {
+        broken = true;
+        return true;
+      }
+      if (line.size() == maxScriptLineBytes) {
+        reason = "the line is longer than " + std::to_string(maxScriptLineBytes >> 10) + " KiB";
+        return true;
+      }
+      line += static_cast<char>(ch);
+    }
+    return !line.empty();
+  }
+
+ private:
+  int Get() {
+    if (at == filled) {
+      in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+      filled = static_cast<std::size_t>(in.gcount());
+      at = 0;
+      if (filled == 0) return -1;
+    }
+    return static_cast<unsigned char>(piece[at++]);
+  }
+
+  std::istream& in;
+  std::array<char, 4096> piece{};
+  std::size_t at = 0;
+  std::size_t filled = 0;
+  std::uint64_t size = 0;
+};
 
 }  // namespace
 
 bool ParseScript(std::istream& in, ReplayScript& script, std::string& error) {
   Reader reader;
   std::string line;
-  bool recording = false;
-  for (int number = 1; std::getline(in, line); ++number) {
-    // The recorder ends every line it writes: a recording's last line
-    // without its line break was cut off part way.
-    const bool cutOff = in.eof();
+  std::string reason;
+  LineSource source(in);
+  bool broken = false;
+  int number = 1;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(number) + ": " + why;
+    return false;
+  };
+  for (; source.Read(line, broken, reason); ++number) {
+    if (!reason.empty()) return fail(reason);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string_view content = std::string_view(line).substr(0, line.find('#'));
-    std::string reason;
-    if (!std::all_of(content.begin(), content.end(), IsBlank)) {
-      reason = reader.Line(content, number);
-      recording = recording || reader.HasTable();
+    if (std::all_of(content.begin(), content.end(), IsBlank)) continue;
+    // The recorder ends every line it writes: a recording's last line
+    // without its line break was cut off part way, whatever it says, and
+    // what came before it is kept. A table cut off keeps nothing.
+    if (!broken && reader.HasTable()) {
+      ReplayScript kept = reader.Take();
+      kept.cutOffLine = number;
+      script = std::move(kept);
+      return true;
     }
-    if (reason.empty() && cutOff && recording) reason = "cut off";
-    if (!reason.empty()) {
-      error = "line " + std::to_string(number) + ": " + reason;
-      return false;
-    }
+    reason = reader.Line(content, number);
+    if (reason.empty() && !broken && reader.HasTable()) reason = "cut off";
+    if (!reason.empty()) return fail(reason);
   }
   if (in.bad()) {
     error = "cannot be read";

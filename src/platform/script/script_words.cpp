@@ -27,6 +27,9 @@ constexpr std::array<NamedKey, 10> namedKeys{{{"Left", keyLeft},
 
 constexpr std::string_view hexDigits = "0123456789abcdef";
 
+constexpr std::string_view letterRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+constexpr std::uint8_t letterRowStart[] = {0x10, 0x1E, 0x2C};
+
 int HexDigit(char ch) {
   const auto at = hexDigits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
@@ -68,6 +71,19 @@ std::string DownChars(std::uint8_t code) {
     default:
       return {};
   }
+}
+
+std::optional<std::uint8_t> TypedKeyCode(char ch) {
+  if (ch == ' ') return keySpace;
+  if (ch == '_') return 0x0C;  // Shift and the minus key
+  if (ch == '0') return 0x0B;
+  if (ch >= '1' && ch <= '9') return static_cast<std::uint8_t>(0x02 + (ch - '1'));
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (int row = 0; row < 3; ++row) {
+    const auto at = letterRows[row].find(lower);
+    if (at != std::string_view::npos) return static_cast<std::uint8_t>(letterRowStart[row] + at);
+  }
+  return std::nullopt;
 }
 
 std::optional<std::uint8_t> ByteOf(std::string_view word) {

@@ -15,6 +15,14 @@ std::string KeyWordOf(std::uint8_t code);
 // The characters `down KEY` puts in the buffer with its make code.
 std::string DownChars(std::uint8_t code);
 
+// The make code of the key a `type` character comes from (US layout), or
+// nullopt for a character no key types.
+std::optional<std::uint8_t> TypedKeyCode(char ch);
+// A typed character's press follows the one before it by this much, and
+// its release follows the press.
+constexpr std::uint32_t typeStepMs = 20;
+constexpr std::uint32_t typeHoldMs = 10;
+
 // "0x" and one or two hex digits: a byte.
 std::optional<std::uint8_t> ByteOf(std::string_view word);
 // A byte as 0x and two lowercase hex digits.

@@ -50,6 +50,8 @@ std::string Words(const ScriptEvent& event) {
       return "pass";
     case ScriptEvent::Kind::quit:
       return "quit";
+    case ScriptEvent::Kind::type:
+      return "type " + event.chars;
   }
   return {};
 }
