@@ -116,11 +116,12 @@ TEST_F(RecordedRunsTest, TheHighScoreFileNeverTakesTheRecording) {
 
 TEST_F(RecordedRunsTest, AMalformedRecordingIsNotPlayed) {
   WriteWholeFile("bad.vexa", "0 table none\n30 down Enter\n20 up Enter\n");
-  WriteWholeFile("cut.vexa", "0 table none\n30 down Ent");
+  // Cut off inside its table line: nothing of the session is kept.
+  WriteWholeFile("cut.vexa", "0 table none");
   EXPECT_EQ(Run(RunPlayback, "bad.vexa"), 2);
   EXPECT_EQ(errors, "vexa: bad.vexa: line 3: time goes back\n");
   EXPECT_EQ(Run(RunPlayback, "cut.vexa"), 2);
-  EXPECT_EQ(errors, "vexa: cut.vexa: line 2: unknown key\n");
+  EXPECT_EQ(errors, "vexa: cut.vexa: line 1: cut off\n");
   EXPECT_EQ(Run(RunPlayback, "none.vexa"), 2);
   EXPECT_EQ(errors, "vexa: none.vexa: No such file or directory\n");
   EXPECT_EQ(console, "");
