@@ -152,7 +152,9 @@ void LenientParser::Keep(toml::table part, std::size_t from, std::size_t to, boo
     return;
   }
   toml::table* const into = atRoot ? &result : ContextTable();
-  if (into != nullptr) Join(*into, part, "");
+  std::string prefix;
+  for (const auto& step : atRoot ? TablePath{} : context) prefix += step.first + ".";
+  if (into != nullptr) Join(*into, part, prefix);
 }
 
 toml::table LenientParser::Parse() {
