@@ -57,8 +57,8 @@ std::string Quoted(std::string_view text) {
 
 void ConfigReader::Warn(const toml::source_region& where, std::string_view key,
                         std::string_view what) {
-  warnings << "vexa: " << path << ':' << FileLine(where) << ": " << key << ": " << what
-           << "; ignored\n";
+  warnings << "vexa: " << path << ':' << FileLine(where) << ": " << OneLine(key) << ": "
+           << OneLine(what) << "; ignored\n";
 }
 
 void ConfigReader::WarnUnknown(const toml::table& section, std::string_view sectionName,

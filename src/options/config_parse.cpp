@@ -3,6 +3,7 @@
 // parts are joined, so no line is parsed more than a few times.
 #include "options/config_parse.h"
 
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -84,7 +85,7 @@ LenientParser::Part LenientParser::ParseLines(std::size_t from, std::size_t to) 
 }
 
 void LenientParser::LeaveOut(std::size_t first, std::size_t last, std::string_view why) {
-  warnings << "vexa: " << path << ':' << last + 1 << ": " << why;
+  warnings << "vexa: " << path << ':' << last + 1 << ": " << OneLine(why);
   if (first == last) {
     warnings << "; the line is ignored\n";
   } else {
@@ -136,7 +137,7 @@ void LenientParser::Join(toml::table& into, toml::table& part, const std::string
       Join(*old, *added, name + ".");
       continue;
     }
-    warnings << "vexa: " << path << ':' << FileLine(key.source()) << ": " << name
+    warnings << "vexa: " << path << ':' << FileLine(key.source()) << ": " << OneLine(name)
              << ": given twice; ignored\n";
   }
 }
@@ -200,6 +201,21 @@ toml::table LenientParser::Parse() {
 
 toml::table ParseLeniently(std::string text, const std::string& path, std::ostream& warnings) {
   return LenientParser(text, path, warnings).Parse();
+}
+
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7f) {
+      line += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", code);
+    line += escaped;
+  }
+  return line;
 }
 
 std::size_t FileLine(const toml::source_region& where) {
