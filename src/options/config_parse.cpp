@@ -75,13 +75,11 @@ std::string_view LenientParser::Text(std::size_t from, std::size_t to) const {
 // Lines [from, to), their nodes' sources naming `from` as their path, so
 // that FileLine finds the file's line numbers.
 LenientParser::Part LenientParser::ParseLines(std::size_t from, std::size_t to) const {
-  try {
-    return {toml::parse(Text(from, to), std::to_string(from)), 0, {}};
-  } catch (const toml::parse_error& error) {
-    const std::size_t line = error.source().begin.line;
-    const std::size_t stopped = from + (line > 0 ? line - 1 : 0);
-    return {std::nullopt, std::min(stopped, to - 1), std::string(error.description())};
-  }
+  toml::parse_result parsed = toml::parse(Text(from, to), std::to_string(from));
+  if (parsed) return {std::move(parsed).table(), 0, {}};
+  const std::size_t line = parsed.error().source().begin.line;
+  const std::size_t stopped = from + (line > 0 ? line - 1 : 0);
+  return {std::nullopt, std::min(stopped, to - 1), std::string(parsed.error().description())};
 }
 
 void LenientParser::LeaveOut(std::size_t first, std::size_t last, std::string_view why) {
