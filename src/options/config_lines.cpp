@@ -14,6 +14,12 @@ struct ScanState {
 struct LineShape {
   int deepest = 0;
   int mostParts = 0;
+  // A '}' first on the line or after '[' or ',': never valid, and toml++
+  // 3.3 assumes a value there, past its checks.
+  bool strayBrace = false;
+  // Valid only in strings and comments; toml++ 3.3 reaches undefined
+  // behaviour testing such a character for a space.
+  bool nonAscii = false;
 };
 
 bool IsBare(char c) {
@@ -56,6 +62,7 @@ void ScanLine(std::string_view line, ScanState& state, LineShape& shape) {
   }
   int parts = 0;  // of the dotted key being read
   bool afterDot = false;
+  char previous = ',';  // the last character outside strings but spaces
   const auto part = [&] {
     parts = afterDot ? parts + 1 : 1;
     afterDot = false;
@@ -64,6 +71,8 @@ void ScanLine(std::string_view line, ScanState& state, LineShape& shape) {
   while (at < line.size()) {
     const char c = line[at];
     if (c == '#') return;
+    if (c == '}' && (previous == '[' || previous == ',')) shape.strayBrace = true;
+    if (c != ' ' && c != '\t' && c != '\r') previous = c;
     if (c == '"' || c == '\'') {
       if (line.substr(at, 3) == std::string(3, c)) {
         at = PastMultilineString(line, at + 3, c);
@@ -87,6 +96,7 @@ void ScanLine(std::string_view line, ScanState& state, LineShape& shape) {
     } else {
       parts = 0;
       afterDot = false;
+      shape.nonAscii = shape.nonAscii || static_cast<unsigned char>(c) >= 0x80;
       if (c == '[' || c == '{') shape.deepest = std::max(shape.deepest, ++state.depth);
       if (c == ']' || c == '}') state.depth = std::max(0, state.depth - 1);
       ++at;
@@ -128,10 +138,22 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// A line that begins as a table header does ("[" or "[[", spaces) with no
+// name after it: toml++ 3.3 assumes a name is there, past its checks.
+bool HeaderWithoutName(std::string_view line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string_view::npos || line[at] != '[') return false;
+  at = line.find_first_not_of(" \t", at + (line.substr(at, 2) == "[[" ? 2 : 1));
+  if (at == std::string_view::npos) return true;
+  const char c = line[at];
+  return !IsBare(c) && c != '"' && c != '\'' && c != ']';
+}
+
 }  // namespace
 
 std::string LineFault(std::string_view line) {
   if (!IsUtf8(line)) return "not UTF-8";
+  if (HeaderWithoutName(line)) return "a table header without a name";
   // Read as if the line began outside any string: text that is in one
   // there is only checked harder than it needs.
   ScanState state;
@@ -140,6 +162,8 @@ std::string LineFault(std::string_view line) {
   if (shape.mostParts > mostKeyParts) {
     return "a key of more than " + std::to_string(mostKeyParts) + " parts";
   }
+  if (shape.strayBrace) return "a '}' where a value belongs";
+  if (shape.nonAscii) return "a letter outside ASCII outside a string";
   if (shape.deepest > deepestNesting) {
     return "nested more than " + std::to_string(deepestNesting) + " deep";
   }

@@ -200,6 +200,11 @@ TEST(ConfigFile, ALineTheParserMustNotSeeIsLeftOutAlone) {
       {"invalid UTF-8 at the line's start", "\xff\xfe = 1", "not UTF-8"},
       {"a UTF-16 surrogate", "# \xed\xa0\x80", "not UTF-8"},
       {"an overlong slash", "x = \"\xc0\xaf\"", "not UTF-8"},
+      // Lines toml++ 3.3 would meet with a broken assumption.
+      {"a header of three brackets", "[[[keys]", "a table header without a name"},
+      {"a header of a sign", "[ =]", "a table header without a name"},
+      {"a brace where a value belongs", "x = [1, }]", "a '}' where a value belongs"},
+      {"a letter outside a string", "scale = 3\u00e9", "a letter outside ASCII outside a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,13 +224,16 @@ TEST(ConfigFile, KeysOfSeveralPartsAndNestedListsWithinTheLimitsAreRead) {
       "\"controller\" . dead_zone = 0.25\n"
       "[keys]\n"
       "up = [\"W\"] # a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r, as a comment\n"
-      "down = [\"S\", \"[\"]\n",
+      "down = [\"S\", \"[\"]\n"
+      "[controller]\n"
+      "mapping_file = \"/p\u00e1dy.txt\" # r\u00fdchlo\n",
       warnings);
   EXPECT_EQ(warnings, "");
   EXPECT_EQ(options.scale, 4);
   EXPECT_EQ(options.deadZone, 0.25);
   EXPECT_EQ(Keys(options, GameKey::up), std::vector<std::string>{"W"});
   EXPECT_EQ(Keys(options, GameKey::down), (std::vector<std::string>{"S", "["}));
+  EXPECT_EQ(options.mappingFile, "/p\u00e1dy.txt");
 }
 
 // Each bad line is reported once, with its own number, and the good lines

@@ -1,7 +1,7 @@
 // The config reader fed random and mutated files: under the sanitizer build
 // any memory or undefined-behaviour fault ends the run; every run checks
 // that each warning is one line naming the file. Seeded, so a failure
-// comes back with the same --seed.
+// comes back with the same --seed; --show N writes input N out instead.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -106,16 +106,23 @@ InputNames SomeNames() {
 int main(int argc, char** argv) {
   unsigned seed = 28;
   int inputs = 20000;
+  int shown = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
     if (option == "--inputs") inputs = std::atoi(argv[i + 1]);
+    if (option == "--show") shown = std::atoi(argv[i + 1]);
   }
   std::mt19937 random(seed);
   const std::string defaults = DefaultConfigText();
   const InputNames names = SomeNames();
   for (int input = 0; input < inputs; ++input) {
     const std::string text = random() % 4 == 0 ? RandomText(random) : Mutated(defaults, random);
+    if (input == shown) {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      return 0;
+    }
+    if (shown >= 0) continue;
     WindowOptions options;
     std::ostringstream warnings;
     ReadConfigText(text, "fuzz.toml", names, options, warnings);
