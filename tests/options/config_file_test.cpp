@@ -222,11 +222,10 @@ TEST(ConfigFile, KeysOfSeveralPartsAndNestedListsWithinTheLimitsAreRead) {
   const WindowOptions options = Read(
       "window.scale = 4\n"
       "\"controller\" . dead_zone = 0.25\n"
+      "controller.mapping_file = \"/p\u00e1dy.txt\" # r\u00fdchlo\n"
       "[keys]\n"
       "up = [\"W\"] # a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r, as a comment\n"
-      "down = [\"S\", \"[\"]\n"
-      "[controller]\n"
-      "mapping_file = \"/p\u00e1dy.txt\" # r\u00fdchlo\n",
+      "down = [\"S\", \"[\"]\n",
       warnings);
   EXPECT_EQ(warnings, "");
   EXPECT_EQ(options.scale, 4);
