@@ -3,21 +3,23 @@
 
 #include <toml++/toml.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
+#include "options/config_parse.h"
 #include "options/xdg_directories.h"
+#include "platform/files.h"
 
 namespace {
 
 constexpr double smallestDeadZone = 0.05;
 constexpr double largestDeadZone = 0.95;
+// Many times a file of every entry, and little to hold.
+constexpr std::size_t largestConfig = std::size_t{1} << 20;
 
 class ConfigReader {
  public:
@@ -30,7 +32,6 @@ class ConfigReader {
   using Lookup = std::function<std::optional<int>(std::string_view)>;
 
   void Warn(const toml::source_region& where, std::string_view key, std::string_view what);
-  toml::table ParseLeniently(const std::string& text);
   const toml::table* Section(const toml::table& root, std::string_view name);
   void ReadWindow(const toml::table& window, WindowOptions& options);
   void ReadScale(const toml::node& value, WindowOptions& options);
@@ -50,45 +51,14 @@ class ConfigReader {
   std::ostream& warnings;
 };
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  return text;
-}
-
 std::string Quoted(std::string_view text) {
   return '"' + std::string(text) + '"';
 }
 
 void ConfigReader::Warn(const toml::source_region& where, std::string_view key,
                         std::string_view what) {
-  warnings << "vexa: " << path << ':' << where.begin.line << ": " << key << ": " << what
-           << "; ignored\n";
-}
-
-// A line that does not parse is left out and the rest parsed again, so one
-// slip costs only its own line.
-toml::table ConfigReader::ParseLeniently(const std::string& text) {
-  std::vector<std::string> lines = SplitLines(text);
-  for (;;) {
-    try {
-      return toml::parse(JoinLines(lines), path);
-    } catch (const toml::parse_error& error) {
-      const std::size_t line = error.source().begin.line;
-      const bool canDrop = line >= 1 && line <= lines.size() && !lines[line - 1].empty();
-      warnings << "vexa: " << path << ':' << line << ": " << error.description()
-               << (canDrop ? "; the line is ignored\n" : "; the file is ignored\n");
-      if (!canDrop) return {};
-      lines[line - 1].clear();
-    }
-  }
+  warnings << "vexa: " << path << ':' << FileLine(where) << ": " << OneLine(key) << ": "
+           << OneLine(what) << "; ignored\n";
 }
 
 void ConfigReader::WarnUnknown(const toml::table& section, std::string_view sectionName,
@@ -114,7 +84,7 @@ const toml::table* ConfigReader::Section(const toml::table& root, std::string_vi
 }
 
 void ConfigReader::Read(const std::string& text, WindowOptions& options) {
-  const toml::table root = ParseLeniently(text);
+  const toml::table root = ParseLeniently(text, path, warnings);
   WarnUnknown(root, "", false, {"window", "keys", "controller"});
   if (const toml::table* window = Section(root, "window")) ReadWindow(*window, options);
   if (const toml::table* keys = Section(root, "keys")) {
@@ -247,6 +217,24 @@ void ConfigReader::ReadBindings(const toml::table& section, std::string_view sec
   }
 }
 
+// The file's text, or why it is not read: only a regular file of at most
+// largestConfig bytes is, so a FIFO, a device or a huge file costs nothing.
+std::string_view ReadWholeFile(int fd, std::string& text) {
+  const int kind = RegularFileError(fd);
+  if (kind == EISDIR) return "a directory, not a file";
+  if (kind == EINVAL) return "not a regular file";
+  if (kind != 0) return "cannot be read";
+  unsigned char block[1 << 16];
+  for (;;) {
+    const long got = ReadFromFile(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return "cannot be read";
+    if (got == 0) return {};
+    text.append(reinterpret_cast<const char*>(block), static_cast<std::size_t>(got));
+    if (text.size() > largestConfig) return "larger than 1 MiB";
+  }
+}
+
 }  // namespace
 
 std::string DefaultConfigPath(const char* xdgConfigHome, const char* home) {
@@ -257,12 +245,13 @@ std::string DefaultConfigPath(const char* xdgConfigHome, const char* home) {
 void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,
                     WindowOptions& options, std::ostream& warnings) {
   if (path.empty()) return;
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) && !mustExist) return;
-  std::ifstream file(path, std::ios::binary);
-  std::string text(std::istreambuf_iterator<char>(file), {});
-  if (!file.is_open() || file.bad()) {
-    warnings << "vexa: " << path << ": cannot be read; ignored\n";
+  const int fd = OpenWithoutWaiting(path.c_str());
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR) && !mustExist) return;
+  std::string text;
+  const std::string_view fault = fd < 0 ? "cannot be read" : ReadWholeFile(fd, text);
+  if (fd >= 0) CloseFile(fd);
+  if (!fault.empty()) {
+    warnings << "vexa: " << path << ": " << fault << "; ignored\n";
     return;
   }
   ReadConfigText(text, path, names, options, warnings);

@@ -16,7 +16,8 @@ std::string DefaultConfigPath(const char* xdgConfigHome = std::getenv("XDG_CONFI
                               const char* home = std::getenv("HOME"));
 
 // Applies the file's entries over `options`. A file that is not there
-// changes nothing and says nothing unless `mustExist`.
+// changes nothing and says nothing unless `mustExist`; one that is no
+// regular file or is larger than 1 MiB is reported and changes nothing.
 void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,
                     WindowOptions& options, std::ostream& warnings);
 

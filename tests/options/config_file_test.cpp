@@ -174,6 +174,145 @@ TEST(ConfigFile, ABrokenEntryIsReportedAndLeftOutAndTheRestApplied) {
   }
 }
 
+std::string Repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Lines the parser must not meet: reported as their own line and left out,
+// the lines around them kept.
+TEST(ConfigFile, ALineTheParserMustNotSeeIsLeftOutAlone) {
+  const std::string parts = "a" + Repeated(".a", 49999);
+  const struct {
+    const char* name;
+    std::string line;  // line 2, between [window] and scale = 3
+    std::string warning;
+  } cases[] = {
+      {"a dotted key of 50,000 parts", parts + " = 1", "a key of more than 16 parts"},
+      {"a quoted dotted key", Repeated("\"a b\".", 17) + "c = 1", "a key of more than 16 parts"},
+      {"a table header of 50,000 parts", "[" + parts + "]", "a key of more than 16 parts"},
+      {"an inline table with a deep key", "x = {" + parts + " = 1}", "a key of more than 16 parts"},
+      {"arrays nested 50,000 deep", "x = " + Repeated("[", 50000) + Repeated("]", 50000),
+       "nested more than 16 deep"},
+      {"inline tables nested 50,000 deep",
+       "x = " + Repeated("{a = ", 50000) + "1" + Repeated("}", 50000), "nested more than 16 deep"},
+      {"invalid UTF-8 at the line's start", "\xff\xfe = 1", "not UTF-8"},
+      {"a UTF-16 surrogate", "# \xed\xa0\x80", "not UTF-8"},
+      {"an overlong slash", "x = \"\xc0\xaf\"", "not UTF-8"},
+      // Lines toml++ 3.3 would meet with a broken assumption.
+      {"a header of three brackets", "[[[keys]", "a table header without a name"},
+      {"a header of a sign", "[ =]", "a table header without a name"},
+      {"a brace where a value belongs", "x = [1, }]", "a '}' where a value belongs"},
+      {"a letter outside a string", "scale = 3\u00e9", "a letter outside ASCII outside a string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string warnings;
+    const WindowOptions options =
+        Read("[window]\nfullscreen = true\n" + c.line + "\nscale = 3\n", warnings);
+    EXPECT_EQ(warnings, "vexa: /cfg/vexa.toml:3: " + c.warning + "; the line is ignored\n");
+    EXPECT_TRUE(options.fullscreen);
+    EXPECT_EQ(options.scale, 3);
+  }
+}
+
+TEST(ConfigFile, KeysOfSeveralPartsAndNestedListsWithinTheLimitsAreRead) {
+  std::string warnings;
+  const WindowOptions options = Read(
+      "window.scale = 4\n"
+      "\"controller\" . dead_zone = 0.25\n"
+      "controller.mapping_file = \"/p\u00e1dy.txt\" # r\u00fdchlo\n"
+      "[keys]\n"
+      "up = [\"W\"] # a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r, as a comment\n"
+      "down = [\"S\", \"[\"]\n",
+      warnings);
+  EXPECT_EQ(warnings, "");
+  EXPECT_EQ(options.scale, 4);
+  EXPECT_EQ(options.deadZone, 0.25);
+  EXPECT_EQ(Keys(options, GameKey::up), std::vector<std::string>{"W"});
+  EXPECT_EQ(Keys(options, GameKey::down), (std::vector<std::string>{"S", "["}));
+  EXPECT_EQ(options.mappingFile, "/p\u00e1dy.txt");
+}
+
+// Each bad line is reported once, with its own number, and the good lines
+// between and after them are all applied; the invalid UTF-8 among them is
+// blamed on its own line, not the one before.
+TEST(ConfigFile, AHundredThousandBadLinesAreEachReportedOnce) {
+  constexpr int badLines = 100000;
+  std::string text = "[window]\nfullscreen = true\n";
+  for (int i = 0; i < badLines; ++i) text += i % 10 == 9 ? "\xff\n" : "= bad\n";
+  text += "scale = 3\n[keys]\nup = [\"W\"]\n";
+  std::string warnings;
+  const WindowOptions options = Read(text, warnings);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_EQ(options.scale, 3);
+  EXPECT_EQ(Keys(options, GameKey::up), std::vector<std::string>{"W"});
+  // Each line's number, and whether it was the invalid UTF-8.
+  std::vector<std::pair<int, bool>> told;
+  std::istringstream lines(warnings);
+  for (std::string warning; std::getline(lines, warning);) {
+    const std::string start = "vexa: /cfg/vexa.toml:";
+    ASSERT_TRUE(warning.starts_with(start)) << warning;
+    ASSERT_TRUE(warning.ends_with("; the line is ignored")) << warning;
+    told.emplace_back(std::stoi(warning.substr(start.size())),
+                      warning.ends_with(": not UTF-8; the line is ignored"));
+  }
+  std::sort(told.begin(), told.end());
+  ASSERT_EQ(told.size(), std::size_t{badLines});
+  for (int i = 0; i < badLines; ++i) {
+    ASSERT_EQ(told[i], std::make_pair(3 + i, i % 10 == 9)) << i;
+  }
+}
+
+// An entry over several lines with a fault inside is left out whole; what
+// came before it and after it is kept, however the entry ends.
+TEST(ConfigFile, ABrokenEntryOfSeveralLinesIsLeftOutWhole) {
+  const struct {
+    const char* name;
+    std::string entry;  // from line 5 on
+    std::string warning;
+  } cases[] = {
+      // The list's last line, alone, is one more fault.
+      {"a bad name in a list", "up = [\n  \"W\",\n  W,\n]\n",
+       "vexa: /cfg/vexa.toml:7: Error while parsing value: could not determine value type; lines "
+       "5 to 7 are ignored\nvexa: /cfg/vexa.toml:8: "},
+      {"a list never closed", "up = [\"W\",\n", "vexa: /cfg/vexa.toml:5: "},
+      {"a string never closed", "up = \"\"\"W\n\n", "vexa: /cfg/vexa.toml:6: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string warnings;
+    const WindowOptions options =
+        Read("[window]\nscale = 3\n[keys]\nright = [\"D\"]\n" + c.entry, warnings);
+    EXPECT_TRUE(warnings.starts_with(c.warning)) << warnings;
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'),
+              std::count(c.warning.begin(), c.warning.end(), '\n') + 1)
+        << warnings;
+    EXPECT_EQ(Keys(options, GameKey::right), std::vector<std::string>{"D"});
+    EXPECT_EQ(Keys(options, GameKey::up), Keys(WindowOptions(), GameKey::up));
+    EXPECT_EQ(options.scale, 3);
+  }
+}
+
+// After a bad line the keys below it still belong to the table above it,
+// and a key the rest of the file gives again keeps its first value.
+TEST(ConfigFile, KeysAfterABadLineStayInTheirTable) {
+  std::string warnings;
+  const WindowOptions options = Read(
+      "[window]\nscale = 3\n= bad\nfullscreen = true\nscale = 4\n[keys]\nup = [\"W\"]\n", warnings);
+  EXPECT_EQ(options.scale, 3);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_EQ(Keys(options, GameKey::up), std::vector<std::string>{"W"});
+  std::istringstream told(warnings);
+  std::string first, second, more;
+  std::getline(told, first);
+  std::getline(told, second);
+  EXPECT_TRUE(first.starts_with("vexa: /cfg/vexa.toml:3: ")) << warnings;
+  EXPECT_EQ(second, "vexa: /cfg/vexa.toml:5: window.scale: given twice; ignored") << warnings;
+  EXPECT_FALSE(std::getline(told, more)) << warnings;
+}
+
 TEST(ConfigFile, AFileThatIsNotThereSaysNothingUnlessNamed) {
   const std::string path = "/nonexistent/vexa.toml";
   std::ostringstream quiet;
