@@ -147,7 +147,9 @@ TEST(RecordingRun, WhatACutOffRecordingKeptIsReplayed) {
         {recorded + "500 type " + std::string(70000, 'a') + "\n", 2,
          "script.txt: line 8: the line is longer than 64 KiB\n"}}) {
     SCOPED_TRACE(c.text.substr(c.text.size() - 20));
-    const ReplayRun run = RunReplay(c.text, LayOutOld);
+    // A refused one is shown an old table to leave alone; a replayed one
+    // runs where there is none, as every recording does.
+    const ReplayRun run = RunReplay(c.text, c.status == 0 ? nullptr : LayOutOld);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.errors, c.errors);
     if (c.status == 0) {
