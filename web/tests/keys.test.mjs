@@ -50,8 +50,8 @@ async function pressNumpadArrow(code, key, keyCode) {
   const session = await page.context().newCDPSession(page);
   const event = {code, key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode,
                  location: 3};
-  await holdFor(page, 1, () => session.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...event}),
-                () => session.send('Input.dispatchKeyEvent', {type: 'keyUp', ...event}));
+  const send = (type) => session.send('Input.dispatchKeyEvent', {type, ...event});
+  await holdFor(page, 1, () => send('rawKeyDown'), () => send('keyUp'));
   await session.detach();
 }
 

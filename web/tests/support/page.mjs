@@ -66,7 +66,9 @@ export async function waitForMenu(page) {
 async function watchSteps(page) {
   await page.evaluate(() => {
     if (window.vexaSteps) return;
-    const steps = {count: 0, frames: 0, holdAt: null, held: false, open: null, pressPasses: 0, taken: []};
+    const steps = {
+      count: 0, frames: 0, holdAt: null, held: false, open: null, pressPasses: 0, taken: [],
+    };
     const sleepUntil = VexaPace.sleepUntil;
     VexaPace.sleepUntil = async (targetMs, frame) => {
       ++steps.count;
