@@ -5,7 +5,7 @@ import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
 import {nextFrameTimes, openPage, panel, pressKey, waitForMenu} from './support/page.mjs';
-import {agreement, canvasPicture, pngPicture} from './support/pictures.mjs';
+import {agreement, canvasPicture, drawnAsExpected, pngPicture} from './support/pictures.mjs';
 import {freshStartShots} from './support/references.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -44,7 +44,9 @@ test('the menu shows the panel and the first background as the native program', 
   const shots = freshStartShots();
   const expected = await pngPicture(page, shots.menu);
   const shown = await canvasPicture(page);
-  assert.equal(agreement(shown, expected, panel), 1, 'the panel with its list');
+  // The list is drawn over the fish, which reach the panel after some
+  // forty passes: a slow test sees them there.
+  assert.equal(drawnAsExpected(shown, expected, panel), 1, 'the panel with its list');
   // The fish start left of the screen and have not reached the obstacles.
   assert.ok(agreement(shown, expected, [240, 0, 639, 479]) > 0.99, 'the obstacles');
   const firstMs = await page.evaluate(() => VexaPace.firstShownMs());
