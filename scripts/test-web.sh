@@ -11,25 +11,8 @@ cd web
 # playwright-core drives the system's Chromium; it never downloads one.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 export VEXA_REPLAY="$PWD/../build/default/vexa-replay" VEXA_WEB_DIR="$PWD/../build/web/site"
-# Each file at once, as node --test runs them; like the native suite, a file
-# that fails under a loaded machine's timing gets one more run before it
-# counts as failed, and its first run's output is kept in the log.
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
-declare -A runs
-for file in tests/*.test.mjs; do
-  node --test "$file" >"$logs/$(basename "$file").log" 2>&1 &
-  runs[$file]=$!
-done
-failed=0
-for file in "${!runs[@]}"; do
-  log="$logs/$(basename "$file").log"
-  if wait "${runs[$file]}"; then
-    grep -E '^# (pass|fail) ' "$log" | sed "s|^|$file: |"
-    continue
-  fi
-  cat "$log"
-  echo "== $file failed; once more"
-  node --test "$file" || failed=1
-done
-exit "$failed"
+# The files side by side, each in its own process, in one run: a file that
+# fails has failed, and its output is kept. A test waits for what it needs,
+# never for a time, so a loaded machine makes it slower, not red.
+exec node --test --test-concurrency="${VEXA_WEB_TEST_JOBS:-$(nproc)}" --test-reporter=spec \
+  tests/*.test.mjs

@@ -6,9 +6,9 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {record, storedTable, waitFor, waitForMenu} from './support/page.mjs';
-import {canvasPicture, centreOf, countColour, lightBlue, white, yellow} from
-    './support/pictures.mjs';
+import {pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame, waitForMenu,
+        waitForSteps, waitForTaken} from './support/page.mjs';
+import {canvasPicture, centreOf, yellow} from './support/pictures.mjs';
 import {servePage} from './support/server.mjs';
 
 const water = [0, 101, 639, 479];
@@ -26,15 +26,6 @@ async function diver(page) {
   const centre = centreOf(await canvasPicture(page), yellow, water);
   assert.ok(centre, 'the diver is in the water');
   return centre;
-}
-
-async function gameShown(page) {
-  await waitFor(async () => countColour(await canvasPicture(page), white, [0, 100, 639, 100]) > 500,
-                'the surface line of a game');
-}
-
-async function pauseBoxShown(page) {
-  return (await canvasPicture(page)).at(230, 5) === lightBlue;
 }
 
 function hasName(table, name) {
@@ -65,18 +56,23 @@ describe('on a phone\'s touch screen', () => {
     return {x: box.x + box.width / 2, y: box.y + box.height / 2, box};
   }
 
+  // A tap on a key's button, until the program has taken its press and
+  // release.
   async function tap(selector) {
     const {x, y} = await middleOf(selector);
+    const taken = await takenCount(page);
     await page.touchscreen.tap(x, y);
-    await page.waitForTimeout(150);
+    await waitForTaken(page, taken + 2);
   }
 
-  // A finger held on the point for the time.
-  async function press({x, y}, ms) {
+  // A finger held on the point for the given frames of the program.
+  async function press({x, y}, frames) {
+    const taken = await takenCount(page);
     await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
-    await page.waitForTimeout(ms);
+    await waitForTaken(page, taken + 1);
+    await waitForSteps(page, frames);
     await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await page.waitForTimeout(100);
+    await waitForTaken(page, taken + 2);
   }
 
   test('the pad and the buttons are shown, the keyboard is not needed', async () => {
@@ -87,13 +83,13 @@ describe('on a phone\'s touch screen', () => {
 
   test('a tap on Confirm starts a game; the pad moves the diver both ways', async () => {
     await tap('#buttons [data-code="Enter"]');
-    await gameShown(page);
+    await waitForGame(page);
     const {box} = await middleOf('#pad');
     const start = await diver(page);
-    await press({x: box.x + box.width - 12, y: box.y + box.height / 2}, 500);
+    await press({x: box.x + box.width - 12, y: box.y + box.height / 2}, 30);
     const right = await diver(page);
     assert.ok(right.x > start.x + 5, `right: from ${start.x} to ${right.x}`);
-    await press({x: box.x + 12, y: box.y + box.height / 2}, 500);
+    await press({x: box.x + 12, y: box.y + box.height / 2}, 30);
     const left = await diver(page);
     assert.ok(left.x < right.x - 5, `left: from ${right.x} to ${left.x}`);
   });
@@ -141,26 +137,28 @@ describe('with a gamepad', () => {
 
   after(() => browser?.close());
 
-  async function holdButton(index, ms = 120) {
-    await page.evaluate((i) => {
-      window.vexaTestPad.buttons[i] = {pressed: true, touched: true, value: 1};
-    }, index);
-    await page.waitForTimeout(ms);
-    await page.evaluate((i) => {
-      window.vexaTestPad.buttons[i] = {pressed: false, touched: false, value: 0};
-    }, index);
-    await page.waitForTimeout(120);
+  // The pad moved by move(true) and back by move(false), held for the
+  // given frames of the program after it took the press; until it has
+  // taken the release.
+  async function holdPad(move, frames) {
+    const taken = await takenCount(page);
+    await move(true);
+    await waitForTaken(page, taken + 1);
+    await waitForSteps(page, frames);
+    await move(false);
+    await waitForTaken(page, taken + 2);
   }
 
-  async function holdStick(x, ms) {
-    await page.evaluate((at) => {
+  function holdButton(index, frames = 1) {
+    return holdPad((pressed) => page.evaluate(([i, down]) => {
+      window.vexaTestPad.buttons[i] = {pressed: down, touched: down, value: down ? 1 : 0};
+    }, [index, pressed]), frames);
+  }
+
+  function holdStick(x, frames) {
+    return holdPad((pressed) => page.evaluate((at) => {
       window.vexaTestPad.axes[0] = at;
-    }, x);
-    await page.waitForTimeout(ms);
-    await page.evaluate(() => {
-      window.vexaTestPad.axes[0] = 0;
-    });
-    await page.waitForTimeout(120);
+    }, pressed ? x : 0), frames);
   }
 
   test('no touch controls without a touch screen', async () => {
@@ -169,12 +167,12 @@ describe('with a gamepad', () => {
 
   test('Start starts a game; the D-pad and the stick move the diver', async () => {
     await holdButton(9);
-    await gameShown(page);
+    await waitForGame(page);
     const start = await diver(page);
-    await holdButton(15, 500);  // D-pad right
+    await holdButton(15, 30);  // D-pad right
     const right = await diver(page);
     assert.ok(right.x > start.x + 5, `D-pad: from ${start.x} to ${right.x}`);
-    await holdStick(-1, 500);
+    await holdStick(-1, 30);
     const left = await diver(page);
     assert.ok(left.x < right.x - 5, `stick: from ${right.x} to ${left.x}`);
   });
@@ -182,12 +180,12 @@ describe('with a gamepad', () => {
   test('Back opens the pause box and Back again goes on with the game', async () => {
     await holdButton(8);
     await waitFor(() => pauseBoxShown(page), 'the pause box');
-    await page.waitForTimeout(500);
+    await waitForSteps(page, 3);  // the box's wait passes
     assert.equal(await pauseBoxShown(page), true, 'the box waits');
     await holdButton(8);
     await waitFor(async () => !(await pauseBoxShown(page)), 'the pause box answered');
     const going = await diver(page);
-    await holdButton(15, 400);
+    await holdButton(15, 25);
     assert.ok((await diver(page)).x > going.x + 3, 'the game goes on');
   });
 });

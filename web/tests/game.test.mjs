@@ -5,10 +5,10 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
-import {chooseItemAt, consoleText, holdKey, listBox, openPage, quitAndTakeName, rankOf,
-        storedTable, waitFor, waitForMenu} from './support/page.mjs';
-import {agreement, brown, canvasPicture, countColour, pngPicture, rowsOf, white} from
-    './support/pictures.mjs';
+import {chooseItemAt, consoleText, listBox, nextFrameTimes, openPage, pauseBoxShown, pressKey,
+        quitAndTakeName, rankOf, storedTable, waitFor, waitForGame, waitForMenu} from
+    './support/page.mjs';
+import {agreement, brown, canvasPicture, pngPicture, rowsOf} from './support/pictures.mjs';
 import {freshStartShots, viewerShots} from './support/references.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -48,9 +48,8 @@ async function cpuShare(page, ms) {
 
 test('Enter starts a game whose first frame is the level the window deals', async () => {
   const shots = freshStartShots();
-  await holdKey(page, 'Enter');
-  await waitFor(async () => countColour(await canvasPicture(page), white, [0, 100, 639, 100]) > 500,
-                'the surface line');
+  await pressKey(page, 'Enter');
+  await waitForGame(page);
   const shown = await canvasPicture(page);
   const expected = await pngPicture(page, shots.level);
   assert.ok(agreement(shown, expected, [400, 0, 639, 40]) > 0.95, 'the level and lives');
@@ -59,11 +58,8 @@ test('Enter starts a game whose first frame is the level the window deals', asyn
 });
 
 test('game frames keep the default speed: 5 ms and the 10 ms floor', async (t) => {
-  const start = await page.evaluate(() => VexaPace.frameTimes().length);
-  await page.waitForTimeout(4500);
-  const times = (await page.evaluate(() => VexaPace.frameTimes())).slice(start);
+  const times = await nextFrameTimes(page, 300);
   const periods = sorted(times.slice(1).map((time, i) => time - times[i]));
-  assert.ok(periods.length >= 250, `${periods.length} frames`);
   const median = periods[Math.floor(periods.length / 2)];
   const p99 = periods[Math.floor(periods.length * 0.99)];
   t.diagnostic(`game frame median ${median.toFixed(2)} ms, p99 ${p99.toFixed(2)} ms ` +
@@ -73,12 +69,12 @@ test('game frames keep the default speed: 5 ms and the 10 ms floor', async (t) =
 });
 
 test('a page waiting in the pause box stays cool', async (t) => {
-  await holdKey(page, 'Escape');
-  await page.waitForTimeout(300);
+  await pressKey(page, 'Escape');
+  await waitFor(() => pauseBoxShown(page), 'the pause box');
   const share = await cpuShare(page, 3000);
   t.diagnostic(`CPU while waiting in the pause box: ${(share * 100).toFixed(1)} %`);
   assert.ok(share < 0.25, `${share}`);
-  await holdKey(page, 'Escape');  // back to the game
+  await pressKey(page, 'Escape');  // back to the game
 });
 
 test('a typed name reaches the stored table when the page reloads', async () => {
@@ -96,23 +92,24 @@ test('the high-score viewer shows the stored rows as the window does', async () 
   const shots = viewerShots(table);
   const chosen = rowsOf(await pngPicture(page, shots.chosen), brown, listBox);
   await chooseItemAt(page, chosen);
-  await holdKey(page, 'Enter');
-  await page.waitForTimeout(300);
-  const shown = await canvasPicture(page);
+  await pressKey(page, 'Enter');
   const expected = await pngPicture(page, shots.viewer);
+  const whole = [11, 140, 229, 338];
+  await waitFor(async () => agreement(await canvasPicture(page), expected, whole) > 0.9,
+                'the whole table');
   const rank = rankOf(table, 'WEB');
   const y = 239 - 50 + 10 * rank;
-  assert.ok(agreement(shown, expected, [20, y - 4, 200, y + 3]) > 0.95, `the row of rank ${rank}`);
-  assert.ok(agreement(shown, expected, [11, 140, 229, 338]) > 0.9, 'the whole table');
-  await holdKey(page, 'Escape');
+  assert.ok(agreement(await canvasPicture(page), expected, [20, y - 4, 200, y + 3]) > 0.95,
+            `the row of rank ${rank}`);
+  await pressKey(page, 'Escape');
+  await waitForMenu(page);
 });
 
 test('a score survives a tab closed without the program\'s shutdown', async () => {
-  await holdKey(page, 'ArrowUp');
   await chooseItemAt(page, rowsOf(await pngPicture(page, freshStartShots().menu), brown,
                                   listBox));
-  await holdKey(page, 'Enter');
-  await page.waitForTimeout(500);
+  await pressKey(page, 'Enter');
+  await waitForGame(page);
   await quitAndTakeName(page, 'TAB');
   await page.close();
   ({page} = await openPage(profile.context, server.url));
@@ -121,8 +118,8 @@ test('a score survives a tab closed without the program\'s shutdown', async () =
 });
 
 test('KONIEC ends the program, saves, and the page offers to start again', async () => {
-  await holdKey(page, 'Escape');
-  await holdKey(page, 'Enter');
+  await pressKey(page, 'Escape');
+  await pressKey(page, 'Enter');
   await page.waitForSelector('#ended:not([hidden])');
   assert.match(await page.textContent('#ended-text'), /has ended\.$/);
   assert.ok((await consoleText(page)).endsWith('subor vytvoreny....\n'));

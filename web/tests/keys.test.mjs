@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {chosenRows, holdKey, waitForMenu} from './support/page.mjs';
+import {chooseFirstItem, chosenRows, goOn, holdAt, holdFor, pressKey, waitForMenu} from
+    './support/page.mjs';
 import {servePage} from './support/server.mjs';
 
 let server;
@@ -43,15 +44,25 @@ async function defaultPrevented(key) {
   return seen[seen.length - 1].prevented;
 }
 
-// A key of the numeric keypad with Num Lock off, as the browser reports it.
-async function holdNumpadArrow(code, key, keyCode) {
+// A key of the numeric keypad with Num Lock off, as the browser reports it,
+// held for one pass of the program.
+async function pressNumpadArrow(code, key, keyCode) {
+  const session = await page.context().newCDPSession(page);
+  const event = {code, key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode,
+                 location: 3};
+  const send = (type) => session.send('Input.dispatchKeyEvent', {type, ...event});
+  await holdFor(page, 1, () => send('rawKeyDown'), () => send('keyUp'));
+  await session.detach();
+}
+
+// The same key where the page keeps none of it: nothing for the program to
+// take.
+async function sendNumpadArrow(code, key, keyCode) {
   const session = await page.context().newCDPSession(page);
   const event = {code, key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode,
                  location: 3};
   await session.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...event});
-  await page.waitForTimeout(60);
   await session.send('Input.dispatchKeyEvent', {type: 'keyUp', ...event});
-  await page.waitForTimeout(60);
   await session.detach();
 }
 
@@ -67,11 +78,15 @@ test('while the page plays, only the game\'s keys lose their defaults', async ()
     ['Tab', false], ['F5', false], ['F12', false], ['Control+KeyR', false], ['Control+KeyF', false],
     ['Control+PageDown', false], ['Alt+KeyD', false], ['Meta+ArrowLeft', false], ['Slash', false],
   ];
+  // The program waits meanwhile and takes each press with its release, so
+  // that Enter starts no game and Escape chooses nothing.
+  await holdAt(page);
   const wrong = [];
   for (const [key, blocked] of cases) {
     if (await defaultPrevented(key) !== blocked) wrong.push(key);
     await page.focus('#screen');
   }
+  await goOn(page);
   assert.deepEqual(wrong, []);
   await waitForMenu(page);
 });
@@ -80,21 +95,18 @@ test('numpad arrows with Num Lock off move the menu, never the page', async () =
   const room = await page.evaluate(() => document.scrollingElement.scrollHeight - innerHeight);
   assert.ok(room > 0, 'the page is taller than the window, so it could scroll');
   await page.focus('#screen');
-  await holdKey(page, 'ArrowUp', 400);  // the first item, whatever came before
+  await chooseFirstItem(page);
   const before = await chosenRows(page);
-  await holdNumpadArrow('Numpad2', 'ArrowDown', 40);
+  await pressNumpadArrow('Numpad2', 'ArrowDown', 40);
   assert.equal(await scrolled(), 0);
   assert.ok((await chosenRows(page))[0] > before[0], 'the selection went down');
-  // A press moves one item, or two when a loaded machine holds it longer.
-  for (let press = 0; press < 4 && (await chosenRows(page))[0] > before[0]; ++press) {
-    await holdNumpadArrow('Numpad8', 'ArrowUp', 38);
-  }
+  await pressNumpadArrow('Numpad8', 'ArrowUp', 38);
   assert.deepEqual(await chosenRows(page), before, 'and back up');
   assert.equal(await scrolled(), 0);
   // The same key scrolls the page where the focus is on a button.
   await page.focus('#fullscreen');
-  await holdNumpadArrow('Numpad2', 'ArrowDown', 40);
-  assert.ok(await scrolled() > 0, 'a focused button leaves the key to the page');
+  await sendNumpadArrow('Numpad2', 'ArrowDown', 40);
+  await page.waitForFunction(() => window.scrollY > 0);
   assert.deepEqual(await chosenRows(page), before, 'and the game does not see it');
   await page.evaluate(() => window.scrollTo(0, 0));
   await page.focus('#screen');
@@ -112,8 +124,8 @@ test('Tab leaves the picture for the page\'s buttons', async () => {
 });
 
 test('after KONIEC the keys are the browser\'s: Tab moves on, Enter starts again', async () => {
-  await holdKey(page, 'Escape');  // the selection to KONIEC
-  await holdKey(page, 'Enter');
+  await pressKey(page, 'Escape');  // the selection to KONIEC
+  await pressKey(page, 'Enter');
   await page.waitForSelector('#ended:not([hidden])');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
   assert.equal(await defaultPrevented('ArrowDown'), false, 'the handlers are off');

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
-import {holdKey, openPage, panel, waitForMenu} from './support/page.mjs';
-import {agreement, canvasPicture, pngPicture} from './support/pictures.mjs';
+import {nextFrameTimes, openPage, panel, pressKey, waitForMenu} from './support/page.mjs';
+import {agreement, canvasPicture, drawnAsExpected, pngPicture} from './support/pictures.mjs';
 import {freshStartShots} from './support/references.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -44,7 +44,9 @@ test('the menu shows the panel and the first background as the native program', 
   const shots = freshStartShots();
   const expected = await pngPicture(page, shots.menu);
   const shown = await canvasPicture(page);
-  assert.equal(agreement(shown, expected, panel), 1, 'the panel with its list');
+  // The list is drawn over the fish, which reach the panel after some
+  // forty passes: a slow test sees them there.
+  assert.equal(drawnAsExpected(shown, expected, panel), 1, 'the panel with its list');
   // The fish start left of the screen and have not reached the obstacles.
   assert.ok(agreement(shown, expected, [240, 0, 639, 479]) > 0.99, 'the obstacles');
   const firstMs = await page.evaluate(() => VexaPace.firstShownMs());
@@ -67,18 +69,15 @@ test('the game keys never scroll the page', async () => {
   const room = await page.evaluate(() => document.scrollingElement.scrollHeight - innerHeight);
   assert.ok(room > 0, 'the page is taller than the window, so it could scroll');
   for (const key of ['ArrowDown', 'Space', 'PageDown', 'End', 'ArrowDown']) {
-    await holdKey(page, key);
+    await pressKey(page, key);
   }
   assert.equal(await page.evaluate(() => scrollY), 0);
-  for (let i = 0; i < 3; ++i) await holdKey(page, 'ArrowUp');
+  for (let i = 0; i < 2; ++i) await pressKey(page, 'ArrowUp');
 });
 
 test('menu passes keep the window\'s pace: 20 ms and the 10 ms floor', async (t) => {
-  const start = await page.evaluate(() => VexaPace.frameTimes().length);
-  await page.waitForTimeout(5000);
-  const times = (await page.evaluate(() => VexaPace.frameTimes())).slice(start);
+  const times = await nextFrameTimes(page, 160);
   const periods = times.slice(1).map((time, i) => time - times[i]).sort((a, b) => a - b);
-  assert.ok(periods.length > 120, `${periods.length} passes`);
   const p99 = periods[Math.floor(periods.length * 0.99)];
   t.diagnostic(`menu pass median ${median(periods).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms`);
   assert.ok(median(periods) > 28 && median(periods) < 34, `median ${median(periods)}`);

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {delaysAtPress, holdKey, waitForMenu, watchTakenKeys} from './support/page.mjs';
+import {firstPress, pauseBoxShown, pressKey, waitFor, waitForGame, waitForMenu} from
+    './support/page.mjs';
 import {canvasPicture} from './support/pictures.mjs';
 import {decodePng} from './support/png.mjs';
 import {pausedGameShot} from './support/references.mjs';
@@ -78,12 +79,12 @@ for (const screen of screens) {
       const page = await context.newPage();
       await page.goto(server.url);
       await waitForMenu(page);
-      await watchTakenKeys(page);
-      await holdKey(page, 'Enter');
-      await page.waitForTimeout(700);
-      await holdKey(page, 'Escape');
-      await page.waitForTimeout(400);
-      const frames = await delaysAtPress(page, escScan) - await delaysAtPress(page, enterScan);
+      await pressKey(page, 'Enter');
+      await waitForGame(page);
+      await pressKey(page, 'Escape');
+      await waitFor(() => pauseBoxShown(page), 'the pause box');
+      const frames = (await firstPress(page, escScan)).frames -
+          (await firstPress(page, enterScan)).frames;
       const frame = decodePng(Buffer.from(pausedGameShot(frames), 'base64'));
 
       const canvas = await canvasPicture(page);

@@ -14,9 +14,10 @@ import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
-import {chosenRows, consoleText, holdKey, openPage, storedTable, waitFor, waitForMenu} from
+import {chooseItemAt, chosenRows, consoleText, firstPress, goOn, holdAt, nameDialog, openPage,
+        pauseBox, pressKey, storedTable, waitFor, waitForMenu, waitForSteps} from
     './support/page.mjs';
-import {canvasPicture, countColour} from './support/pictures.mjs';
+import {canvasPicture, countColour, lightBlue} from './support/pictures.mjs';
 import {decodePng} from './support/png.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -24,11 +25,8 @@ const fixtures = new URL('../../tests/fixtures/recordings/', import.meta.url).pa
 const itemY = [184, 199, 209, 219, 229, 239, 249, 264];  // the main list's rows
 const green = 0x00aa00;
 const red = 0xff5555;
-const lightBlue = 0x5555ff;
 const weaponFull = [66, 50, 106, 57];  // ZBRAN's value, green when full
 const lostLife = [170, 70, 470, 130];  // SI MRTVY
-const pauseBox = [219, 0, 419, 30];
-const nameDialog = [169, 70, 469, 130];
 
 let server;
 let profile;
@@ -50,10 +48,6 @@ after(async () => {
   rmSync(work, {recursive: true, force: true});
 });
 
-function sleep(ms) {
-  return new Promise((resolve) => setTimeout(resolve, ms));
-}
-
 // NORMALNA's table: Ivan 3 and Maja 1 above every "pruk" 0.
 function seededTable() {
   const record = (name, score) => {
@@ -71,14 +65,7 @@ function seededTable() {
 
 // Presses Up or Down until the item is chosen, measured from item 0's rows.
 async function chooseItem(index, first) {
-  const want = first + itemY[index] - itemY[0];
-  await waitFor(async () => {
-    const rows = await chosenRows(page);
-    if (rows && rows[0] === want) return true;
-    if (rows) await holdKey(page, rows[0] > want ? 'ArrowUp' : 'ArrowDown', 35);
-    await sleep(40);
-    return false;
-  }, `menu item ${index}`);
+  await chooseItemAt(page, [first + itemY[index] - itemY[0]]);
 }
 
 async function awaitColour(what, colour, least, box, ms = 15000) {
@@ -95,8 +82,9 @@ async function savePicture() {
   await page.focus('#screen');
 }
 
+// Each key seen by one pass of the name entry.
 async function typeSlowly(text) {
-  await page.keyboard.type(text, {delay: 150});
+  for (const key of text) await pressKey(page, key);
 }
 
 // The file chosen with "Watch a recording": the page reloads and shows it
@@ -117,70 +105,69 @@ test('a whole visit is played and saved as a recording', {timeout: 200000}, asyn
   const first = (await chosenRows(page))[0];
 
   await chooseItem(4, first);
-  await holdKey(page, 'ArrowRight');  // RYCHLOST 5 -> 0: frames of 10 ms
+  await pressKey(page, 'ArrowRight');  // RYCHLOST 5 -> 0: frames of 10 ms
   await chooseItem(0, first);
-  // The opening, timed from the Enter that starts the game: the pearl dealt
+  // The opening, in frames of 10 ms from the Enter that starts the game,
+  // each key handed to the program in its very frame: the pearl dealt
   // beside the diver taken with Space, brought up and to the right into the
   // air over the boat, then Up held to stay at the surface.
-  const start = Date.now();
-  const at = (ms) => sleep(start + ms - Date.now());
-  await page.keyboard.down('Enter');
-  await at(60);
-  await page.keyboard.up('Enter');
-  await at(300);
-  await page.keyboard.down('Space');
-  await at(360);
-  await page.keyboard.up('Space');
-  await at(450);
-  await page.keyboard.down('ArrowUp');
-  await page.keyboard.down('ArrowRight');
-  await at(1050);
-  await page.keyboard.up('ArrowRight');
-  await at(1500);
-  await savePicture();  // lets go of Up as the focus leaves the picture
-  await page.keyboard.up('ArrowUp');
-  await page.keyboard.down('ArrowUp');
+  await pressKey(page, 'Enter');
+  const {step: start} = await firstPress(page, 0x1c);
+  const at = (frame, act) => holdAt(page, start + frame, act);
+  await at(28, () => page.keyboard.down('Space'));
+  await at(34, () => page.keyboard.up('Space'));
+  await at(43, async () => {
+    await page.keyboard.down('ArrowUp');
+    await page.keyboard.down('ArrowRight');
+  });
+  await at(103, () => page.keyboard.up('ArrowRight'));
+  await at(148, async () => {
+    await savePicture();  // lets go of Up as the focus leaves the picture
+    await page.keyboard.up('ArrowUp');
+    await page.keyboard.down('ArrowUp');
+  });
+  await goOn(page);
   await awaitColour('a full weapon', green, 10, weaponFull, 40000);
-  await holdKey(page, 'Alt', 100);
+  await pressKey(page, 'Alt', 10);
   await savePicture();
   await page.keyboard.up('ArrowUp');
-  await holdKey(page, 'ArrowDown', 2000);  // down among the fish, out of air
+  await pressKey(page, 'ArrowDown', 200);  // down among the fish, out of air
   await awaitColour('the lost life\'s box', red, 5000, lostLife, 60000);
   await savePicture();
-  await holdKey(page, 'Enter', 100);
-  await sleep(1000);
-  await holdKey(page, 'Escape', 100);
+  await pressKey(page, 'Enter', 10);
+  await waitForSteps(page, 100);
+  await pressKey(page, 'Escape', 10);
   await awaitColour('the pause box', lightBlue, 1000, pauseBox);
   await savePicture();
-  await holdKey(page, 'Enter', 100);  // ENTER - KONIEC
+  await pressKey(page, 'Enter', 10);  // ENTER - KONIEC
   await awaitColour('the name dialog', lightBlue, 5000, nameDialog);
   await typeSlowly('Zuzkx');
-  await holdKey(page, 'Backspace', 100);
+  await pressKey(page, 'Backspace');
   await typeSlowly('a');
   await savePicture();
-  await holdKey(page, 'Enter', 100);
+  await pressKey(page, 'Enter');
   await waitForMenu(page);
 
   await chooseItem(0, first);
-  await holdKey(page, 'Enter', 100);
-  await sleep(1000);
+  await pressKey(page, 'Enter');
+  await waitForSteps(page, 100);
   await savePicture();
-  await holdKey(page, 'Escape', 100);
+  await pressKey(page, 'Escape');
   await awaitColour('the second pause box', lightBlue, 1000, pauseBox);
-  await holdKey(page, 'Enter', 100);
+  await pressKey(page, 'Enter');
   await awaitColour('the second name dialog', lightBlue, 5000, nameDialog);
   await typeSlowly('Bo');
-  await holdKey(page, 'Enter', 100);
+  await pressKey(page, 'Enter');
   await waitForMenu(page);
 
   await chooseItem(5, first);
-  await holdKey(page, 'Enter', 100);
+  await pressKey(page, 'Enter');
   await awaitColour('the high-score viewer', green, 20, [20, 325, 229, 335]);
   await savePicture();
-  await holdKey(page, 'Escape', 100);
+  await pressKey(page, 'Escape');
   await waitForMenu(page);
   await chooseItem(7, first);
-  await holdKey(page, 'Enter', 100);
+  await pressKey(page, 'Enter');
   await page.waitForSelector('#ended:not([hidden])');
 
   const [download] = await Promise.all([page.waitForEvent('download'),

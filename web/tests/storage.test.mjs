@@ -9,9 +9,8 @@ import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
-import {consoleText, holdKey, openPage, quitAndTakeName, rankOf, storedTable, waitFor,
+import {consoleText, openPage, pressKey, quitAndTakeName, rankOf, storedTable, waitFor, waitForGame,
         waitForMenu} from './support/page.mjs';
-import {canvasPicture, countColour, white} from './support/pictures.mjs';
 import {servePage} from './support/server.mjs';
 
 const blockedNotice = 'This browser keeps no data for this page: high scores will not be kept.';
@@ -36,10 +35,6 @@ async function pageWithStored(profile, value) {
 
 function storedValue(page) {
   return page.evaluate(() => localStorage.getItem('vexa.dat'));
-}
-
-async function gameShown(page) {
-  return countColour(await canvasPicture(page), white, [0, 100, 639, 100]) > 500;
 }
 
 async function visibleText(page, selector) {
@@ -99,13 +94,12 @@ test('blocked site data: the plain notice, no file claimed, and the game plays',
   await waitForMenu(page);
   assert.equal(await visibleText(page, '#store-notice'), blockedNotice);
   assert.equal(await consoleText(page), 'VEXA v 0.53\n');
-  await holdKey(page, 'Enter');
-  await waitFor(() => gameShown(page), 'the game');
+  await pressKey(page, 'Enter');
+  await waitForGame(page);
   await quitAndTakeName(page, 'NOKEEP');
   // KONIEC: the end saves nowhere and says nothing of a file.
-  await holdKey(page, 'ArrowUp');
-  await holdKey(page, 'Escape');
-  await holdKey(page, 'Enter');
+  await pressKey(page, 'Escape');
+  await pressKey(page, 'Enter');
   await page.waitForSelector('#ended:not([hidden])');
   assert.equal(await page.textContent('#ended-text'), 'VEXA has ended.');
   assert.equal(await consoleText(page), 'VEXA v 0.53\n');
@@ -146,8 +140,8 @@ test('full storage: the notice until there is room, then the name is stored', as
   await page.evaluate((count) => {
     for (let i = 0; i < count; ++i) localStorage.removeItem(`fill-${i}`);
   }, filled);
-  await holdKey(page, 'Enter');
-  await waitFor(() => gameShown(page), 'the game');
+  await pressKey(page, 'Enter');
+  await waitForGame(page);
   await quitAndTakeName(page, 'ROOM');
   assert.ok(rankOf(await storedTable(page), 'ROOM') > 0, 'ROOM stored as it was taken');
   assert.ok(await page.isHidden('#store-notice'));

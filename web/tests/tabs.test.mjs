@@ -7,8 +7,8 @@ import {after, before, test} from 'node:test';
 
 import {killableProfile, openProfile} from './support/browser.mjs';
 import {brown, agreement, canvasPicture, pngPicture, rowsOf} from './support/pictures.mjs';
-import {chooseItemAt, holdKey, listBox, openPage, quitAndTakeName, rankOf, storedTable,
-        waitFor, waitForMenu} from './support/page.mjs';
+import {chooseItemAt, listBox, openPage, pressKey, quitAndTakeName, rankOf, storedTable,
+        waitFor, waitForGame, waitForMenu} from './support/page.mjs';
 import {viewerShots} from './support/references.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -31,8 +31,8 @@ async function openTab(context) {
 // The tab in front, as a player's would be, keeps its pace.
 async function playAndTakeName(page, name) {
   await page.bringToFront();
-  await holdKey(page, 'Enter');
-  await page.waitForTimeout(500);
+  await pressKey(page, 'Enter');
+  await waitForGame(page);
   await quitAndTakeName(page, name);
 }
 
@@ -74,7 +74,7 @@ test('the viewer of one tab shows the name another tab takes', async (t) => {
   const shots = viewerShots(await storedTable(viewer.page));
   await chooseItemAt(viewer.page, rowsOf(await pngPicture(viewer.page, shots.chosen), brown,
                                          listBox));
-  await holdKey(viewer.page, 'Enter');
+  await pressKey(viewer.page, 'Enter');
   const player = await openTab(profile.context);
   await playAndTakeName(player.page, 'SEEN');
   await viewer.page.bringToFront();
@@ -95,9 +95,10 @@ test('a name taken a few seconds before the browser is killed is there after a r
   t.after(() => profile.close());
   const {page} = await openTab(await profile.start());
   await playAndTakeName(page, 'KILLED');
-  // Chromium puts localStorage on disk about 5 s after a change; nothing
+  // Chromium puts localStorage on disk some seconds after a change; nothing
   // tells the page of the kill.
-  await page.waitForTimeout(8000);
+  const stored = await page.evaluate(() => localStorage.getItem('vexa.dat'));
+  await waitFor(() => profile.holdsOnDisk(stored), 'the stored table on disk', 30000);
   await profile.kill();
   assert.deepEqual(await namesStored(await profile.start(), ['KILLED']), ['KILLED']);
 });

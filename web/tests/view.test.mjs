@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {holdKey, waitForMenu} from './support/page.mjs';
+import {pauseBoxShown, pressKey, waitFor, waitForGame, waitForMenu} from './support/page.mjs';
 import {canvasPicture} from './support/pictures.mjs';
 import {decodePng} from './support/png.mjs';
 import {servePage} from './support/server.mjs';
@@ -183,10 +183,10 @@ describe('fill', () => {
     // kept the keys from the game; until then Enter is the box's.
     await page.waitForFunction(() => document.activeElement === document.body);
     // The paused game stands still for the picture.
-    await holdKey(page, 'Enter');
-    await page.waitForTimeout(500);
-    await holdKey(page, 'Escape');
-    await page.waitForTimeout(300);
+    await pressKey(page, 'Enter');
+    await waitForGame(page);
+    await pressKey(page, 'Escape');
+    await waitFor(() => pauseBoxShown(page), 'the pause box');
     const frame = await canvasPicture(page);
     const shot = decodePng(await page.screenshot());
     const {count, checked} = differencesInside(shot, filled, filled.width / 640, frame);

@@ -1,7 +1,8 @@
 // Debian's Chromium, headless, through playwright-core: in a new empty
 // profile, or as a browser whose contexts each emulate a screen.
 import {execFileSync, spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from
+    'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {chromium} from 'playwright-core';
@@ -17,6 +18,10 @@ function chromiumPath() {
   }
   throw new Error('no chromium on PATH; set VEXA_CHROMIUM');
 }
+
+// Playwright's waits end here: only a broken page takes so long, a loaded
+// machine may take many seconds.
+export const deadlineMs = 60000;
 
 const flags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -48,6 +53,7 @@ export async function openProfile({blockSiteData = false} = {}) {
     args: chromiumFlags(),
     viewport: {width: 800, height: 600},
   });
+  context.setDefaultTimeout(deadlineMs);
   return {
     context,
     async close() {
@@ -74,8 +80,10 @@ async function startKillable(folder) {
   });
   child.stderr.resume();
   const browser = await chromium.connectOverCDP(endpoint);
+  const context = browser.contexts()[0];
+  context.setDefaultTimeout(deadlineMs);
   return {
-    context: browser.contexts()[0],
+    context,
     async kill() {
       const ended = new Promise((resolve) => child.once('exit', resolve));
       process.kill(-child.pid, 'SIGKILL');
@@ -101,6 +109,17 @@ export function killableProfile() {
       await this.kill();
       rmSync(folder, {recursive: true, force: true});
     },
+    // Whether a file of the profile's local storage holds the text, in
+    // either of the encodings Chromium keeps its values in.
+    holdsOnDisk(text) {
+      const encodings = [Buffer.from(text, 'latin1'), Buffer.from(text, 'utf16le')];
+      const storage = join(folder, 'Default', 'Local Storage', 'leveldb');
+      if (!existsSync(storage)) return false;
+      return readdirSync(storage).some((name) => {
+        const bytes = readFileSync(join(storage, name));
+        return encodings.some((encoded) => bytes.includes(encoded));
+      });
+    },
   };
 }
 
@@ -117,12 +136,16 @@ export async function openBrowser(ratio = 1) {
   });
   return {
     browser,
-    screen: ({width, height, touch = false}) => browser.newContext({
-      viewport: {width, height},
-      deviceScaleFactor: ratio,
-      isMobile: touch,
-      hasTouch: touch,
-    }),
+    async screen({width, height, touch = false}) {
+      const context = await browser.newContext({
+        viewport: {width, height},
+        deviceScaleFactor: ratio,
+        isMobile: touch,
+        hasTouch: touch,
+      });
+      context.setDefaultTimeout(deadlineMs);
+      return context;
+    },
     close: () => browser.close(),
   };
 }

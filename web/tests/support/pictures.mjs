@@ -58,6 +58,22 @@ export function agreement(shown, expected, [x1, y1, x2, y2]) {
   return drawn === 0 ? 1 : same / drawn;
 }
 
+// Of the pixels the expected picture draws in the box (not background),
+// the share the shown picture has in the same colour; what the shown one
+// adds (a fish swum in meanwhile) does not count.
+export function drawnAsExpected(shown, expected, [x1, y1, x2, y2]) {
+  let drawn = 0;
+  let same = 0;
+  for (let y = y1; y <= y2; ++y) {
+    for (let x = x1; x <= x2; ++x) {
+      if (expected.at(x, y) === blue) continue;
+      ++drawn;
+      if (shown.at(x, y) === expected.at(x, y)) ++same;
+    }
+  }
+  return drawn === 0 ? 1 : same / drawn;
+}
+
 export function countColour(picture, colour, [x1, y1, x2, y2]) {
   let count = 0;
   for (let y = y1; y <= y2; ++y) {
