@@ -29,12 +29,13 @@ xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
 # NORMALNA -> TAZKA; the latch lets one press step once, and a press that
-# falls between two menu passes steps none: each press gets a few shots to
-# show, and the next is made only once it has shown nothing.
+# falls between two menu passes steps none: each press gets 6 s to show,
+# and the next is made only once it has shown nothing.
 select_item 1
 for _ in 1 2 3; do
   press Right
-  for _ in 1 2 3 4 5; do
+  pressed=$SECONDS
+  while ((SECONDS - pressed < 6)); do
     shoot difficulty
     screen same-texts "$work/shots/difficulty.png" "$work/reference/difficulty.png" >/dev/null 2>&1 &&
       break 2

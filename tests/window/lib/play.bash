@@ -64,16 +64,26 @@ await_gone() {
   fail "$what never went"
 }
 
+# Milliseconds on the clock, to time presses.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
 # Presses KEY, then shoots until at least MIN pixels of COLOUR lie in the
 # box; the screens come up when vexa gets to them, later on a busy machine.
-# A press that vexa never saw (it slept through both events) is repeated
-# once the screen has stayed unchanged for a few seconds.
+# vexa reads which keys are held, as the DOS game did, so a press whose
+# press and release it takes in one pass is never seen: a press that shows
+# nothing for 6 s is made again. One seen late and pressed again would act
+# twice, so the wait is long beside the few tenths a busy vexa takes.
 press_until() {
-  local key=$1 what=$2 colour=$3 min=$4 box=("${@:5}") shot
-  for shot in $(seq 24); do
-    ((shot % 8 == 1)) && press "$key"
+  local key=$1 what=$2 colour=$3 min=$4 box=("${@:5}") pressed deadline=$((SECONDS + 30))
+  press "$key"
+  pressed=$(now_ms)
+  while ((SECONDS < deadline)); do
     shoot await
     (($(screen count "$work/shots/await.png" "$colour" "${box[@]}") >= min)) && return 0
+    if (($(now_ms) - pressed > 6000)); then
+      press "$key"
+      pressed=$(now_ms)
+    fi
     sleep 0.2
   done
   fail "$what never showed"
@@ -81,22 +91,23 @@ press_until() {
 
 # Up and Down move the highlight once per menu pass while held, so a press
 # moves it by one item or more, or by none when it falls between two passes:
-# look at the highlight after every press, giving a busy vexa a few shots to
-# show it, and shorten the press after an overshoot, lengthen it after a miss.
+# look at the highlight after every press, and shorten the press after an
+# overshoot, lengthen it after a miss. A press counts as missed only after
+# 3 s with the highlight unmoved: one still on its way when the next is made
+# would move it past the item wanted after it was seen there.
 select_item() {
-  local want=$1 hold=0.04 got before=-1 unmoved=0
-  for _ in $(seq 60); do
+  local want=$1 hold=0.04 got before=-1 pressed=0 deadline=$((SECONDS + 40))
+  while ((SECONDS < deadline)); do
     shoot menu
     got=$(screen selected "$work/shots/menu.png")
     if ((got < 0)); then  # the menu is not back yet
       sleep 0.2
       continue
     fi
-    ((got == want)) && return 0
-    if ((got == before && unmoved < 4)); then
-      unmoved=$((unmoved + 1))
+    if ((got == before && $(now_ms) - pressed < 3000)); then
       continue
     fi
+    ((got == want)) && return 0
     if ((before >= 0)); then
       if ((got == before)); then
         hold=$("$python" -c "print(min(0.2, $hold * 1.5))")
@@ -104,8 +115,9 @@ select_item() {
         hold=$("$python" -c "print(max(0.01, $hold * 0.6))")
       fi
     fi
-    before=$got unmoved=0
+    before=$got
     if ((got < want)); then press Down "$hold"; else press Up "$hold"; fi
+    pressed=$(now_ms)
   done
   fail "menu item $want never highlighted (last $got)"
 }
