@@ -94,9 +94,11 @@ press_until() {
 # look at the highlight after every press, and shorten the press after an
 # overshoot, lengthen it after a miss. A press counts as missed only after
 # 3 s with the highlight unmoved: one still on its way when the next is made
-# would move it past the item wanted after it was seen there.
+# would move it past the item wanted after it was seen there. A press still
+# held in a later pass moves it again, so the item counts as reached once
+# three shots in a row, each from a later pass, show it.
 select_item() {
-  local want=$1 hold=0.04 got before=-1 pressed=0 deadline=$((SECONDS + 40))
+  local want=$1 hold=0.04 got before=-1 pressed=0 steady=0 deadline=$((SECONDS + 40))
   while ((SECONDS < deadline)); do
     shoot menu
     got=$(screen selected "$work/shots/menu.png")
@@ -104,10 +106,15 @@ select_item() {
       sleep 0.2
       continue
     fi
+    if ((got == want)); then
+      steady=$((steady + 1))
+      ((steady == 3)) && return 0
+      continue
+    fi
+    steady=0
     if ((got == before && $(now_ms) - pressed < 3000)); then
       continue
     fi
-    ((got == want)) && return 0
     if ((before >= 0)); then
       if ((got == before)); then
         hold=$("$python" -c "print(min(0.2, $hold * 1.5))")
