@@ -67,12 +67,13 @@ expected="vexa: $XDG_CONFIG_HOME/vexa/vexa.toml:4: window.pause_on_focus_loss: e
 [[ "$(cat "$run/stderr")" == "$expected" ]] || fail "the config warning: $(cat "$run/stderr")"
 
 # In the menu the lost window moves nothing; in a game it opens the pause box.
-press Down
-deadline=$((SECONDS + 10))
-until shoot menu && before=$(screen selected "$work/shots/menu.png") && ((before > 0)); do
-  ((SECONDS < deadline)) || fail "the highlight did not move down ($before)"
+for _ in 1 2 3; do  # a press whose press and release one pass took moves nothing
+  press Down
+  await_steady_item
+  ((item > 0)) && break
 done
-((before < 7)) || fail "the highlight moved down to $before"
+before=$item
+((before > 0 && before < 7)) || fail "the highlight did not move down ($before)"
 lose_focus menu
 shoot menu
 [[ $(screen selected "$work/shots/menu.png") -eq $before ]] || fail "losing the window moved the menu"

@@ -129,6 +129,19 @@ select_item() {
   fail "menu item $want never highlighted (last $got)"
 }
 
+# Shoots until three shots in a row, each from a later pass, show the same
+# highlighted item, once a press has ended; sets item to it.
+await_steady_item() {
+  local got steady=0 deadline=$((SECONDS + 15))
+  item=-1
+  while ((steady < 3)); do
+    ((SECONDS < deadline)) || fail "the highlight never stayed (last $item)"
+    shoot menu
+    got=$(screen selected "$work/shots/menu.png")
+    if ((got >= 0 && got == item)); then steady=$((steady + 1)); else steady=1 item=$got; fi
+  done
+}
+
 # From the menu to the name entry of a game quit from the pause box, with
 # MODIFIER (if any) held on the Enter that ends the game.
 reach_name_entry() {
