@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev googletest libgtest-dev
   libbenchmark-dev libcli11-dev libtomlplusplus-dev xvfb xdotool x11-apps openbox imagemagick
-  python3 clang-format console-setup-linux strace
+  python3 python3-pil clang-format console-setup-linux strace stress-ng
   clang dpkg-dev xz-utils lintian desktop-file-utils appstream man-db "$@")
 
 # A package counts as there when dpkg has it or its command is on PATH (npm

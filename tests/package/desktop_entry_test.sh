@@ -36,7 +36,7 @@ before=$(snapshot)
 # F12 would write into the read-only directory: the screen is read off X.
 shoot() {
   xwd -id "$window" -silent >"$work/window.xwd" || fail "xwd could not read the window"
-  python3 "$here/../window/lib/window_picture.py" png "$work/window.xwd" "$work/shots/$1.png"
+  "$python" "$lib/window_picture.py" png "$work/window.xwd" "$work/shots/$1.png"
 }
 
 start_xvfb

@@ -26,7 +26,7 @@ expect_lost() {
   [[ "$(cat "$run/stderr")" == $said ]] || fail "$name: standard error: $(cat "$run/stderr")"
   [[ "$(ls "$run")" == $'stderr\nstdout\nvexa.dat\nvexa.dat.lock' ]] ||
     fail "$name: left $(ls "$run")"
-  python3 - "$run/vexa.dat" "$name" <<'PY' || fail "$name: not in vexa.dat"
+  "$python" - "$run/vexa.dat" "$name" <<'PY' || fail "$name: not in vexa.dat"
 import sys
 data = open(sys.argv[1], "rb").read()
 name = sys.argv[2].encode()
@@ -43,24 +43,21 @@ start_xvfb
 
 start_vexa during
 reach_name_entry alt
-xdotool type --delay 150 Ab
-sleep 0.5
+type_name Ab
 xdotool windowclose "$window"
 expect_lost Ab "the window was lost (X error: *)"
 
 start_vexa after
 reach_name_entry
-xdotool type --delay 150 Zed
-sleep 0.3
+type_name Zed
 press Return
-sleep 1
+await_menu  # the name entry is over
 xdotool windowclose "$window"
 expect_lost Zed "the window was lost (X error: *)"
 
 start_vexa server-gone
 reach_name_entry
-xdotool type --delay 150 Cy
-sleep 0.5
+type_name Cy
 kill "$xvfb_pid"
 expect_lost Cy "the connection to the display was lost"
 

@@ -67,35 +67,35 @@ expected="vexa: $XDG_CONFIG_HOME/vexa/vexa.toml:4: window.pause_on_focus_loss: e
 [[ "$(cat "$run/stderr")" == "$expected" ]] || fail "the config warning: $(cat "$run/stderr")"
 
 # In the menu the lost window moves nothing; in a game it opens the pause box.
-press Down
-sleep 0.3
-shoot menu
-before=$(screen selected "$work/shots/menu.png")
+for _ in 1 2 3; do  # a press whose press and release one pass took moves nothing
+  press Down
+  await_steady_item
+  ((item > 0)) && break
+done
+before=$item
 ((before > 0 && before < 7)) || fail "the highlight did not move down ($before)"
-lose_focus
+lose_focus menu
 shoot menu
 [[ $(screen selected "$work/shots/menu.png") -eq $before ]] || fail "losing the window moved the menu"
-for _ in $(seq 10); do
-  shoot menu
-  (($(screen selected "$work/shots/menu.png") == 0)) && break
-  press Up 0.05
-  sleep 0.2
-done
-press Return
-await_screen "the game's surface line" FFFFFF 400 0 100 639 100
-lose_focus
-await_screen "the pause box after losing the window" 5555FF 1000 219 0 419 30
+select_item 0
+press_until Return "the game's surface line" "${surface_line[@]}"
+lose_focus game
 
 # Fullscreen at fill: the paused frame against the screen.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH" -eq 1366 && "$HEIGHT" -eq 768 ]] || fail "not fullscreen: ${WIDTH}x$HEIGHT"
-sleep 0.5
 shoot paused
-xwd -root -silent -display "$DISPLAY" >"$work/screen.xwd"
-screen fill-centres "$work/shots/paused.png" "$work/screen.xwd" || fail "the fill picture"
+# The paused frame stays: the screen shows it once vexa has presented it.
+deadline=$((SECONDS + 10))
+until xwd -root -silent -display "$DISPLAY" >"$work/screen.xwd" &&
+  screen fill-centres "$work/shots/paused.png" "$work/screen.xwd" >"$work/fill.txt" 2>&1; do
+  ((SECONDS < deadline)) || fail "the fill picture: $(cat "$work/fill.txt")"
+  sleep 0.1
+done
+cat "$work/fill.txt"
 
 press Escape
-sleep 0.3
+await_gone "the pause box" "${pause_box[@]}"
 kill -TERM "$vexa_pid"
 wait "$vexa_pid" || fail "exit status $?"
 vexa_pid=""

@@ -13,25 +13,46 @@ source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
 start_watchdog 100
 
-picture() { python3 "$here/lib/window_picture.py" "$@"; }
+picture() { "$python" "$lib/window_picture.py" "$@"; }
 dump() { xwd -id "$window" -silent >"$work/$1.xwd" || fail "xwd could not read the window"; }
 
-# The window, read before and after an F12: the screenshot taken between
-# the two must show the panel of one of them. The diver bobbing at the
-# surface can flick KYSLIK between two values faster than that, so a few
-# tries are allowed.
+# Waits until the window manager has made the window the size asked for:
+# exactly W H, or narrower than W with "narrower W".
+await_size() {
+  local deadline=$((SECONDS + 10)) WIDTH HEIGHT
+  while ((SECONDS < deadline)); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [[ $1 == narrower ]]; then ((WIDTH < $2)) && return 0; else ((WIDTH == $1 && HEIGHT == $2)) && return 0; fi
+    sleep 0.1
+  done
+  fail "the window stayed ${WIDTH}x$HEIGHT, not $*"
+}
+
+# Waits until vexa has drawn the window at its present size. Until vexa has
+# taken the window's configure event and presented a frame laid out anew,
+# the window shows what the server kept of the old picture: a reading of it
+# then saw the game stopped, on a machine slow enough.
+await_fitted() {
+  local deadline=$((SECONDS + 15)) why
+  while ((SECONDS < deadline)); do
+    dump fitted
+    why=$(picture fits "$work/fitted.xwd" 2>&1) && return 0
+    sleep 0.1
+  done
+  fail "$1: the picture was never laid out for the window: $why"
+}
+
+# The game goes on: the water changes from one reading of the window to a
+# later one. Then the window, read before and after an F12: the screenshot
+# taken between the two must show the panel of one of them. The diver
+# bobbing at the surface can flick KYSLIK between two values faster than
+# that, so a few tries are allowed.
 check_live() {
-  local after=$1 png="$run/vexa-0001.png" status
-  sleep 0.3  # a frame or two to settle, as a player would glance at it
+  local after=$1 png="$run/vexa-0001.png" status deadline=$((SECONDS + 10))
   dump first
-  # A loaded machine may hold the game back for a moment; a picture that
-  # stopped stays stopped for all of these glances.
-  for glance in $(seq 8); do
-    sleep 0.4
-    dump second
-    picture changed "$work/first.xwd" "$work/second.xwd" && break
-    ((glance < 8)) || fail "$after: the picture stopped"
-    echo "$after: the picture still after $glance glances"
+  until dump second && picture changed "$work/first.xwd" "$work/second.xwd"; do
+    ((SECONDS < deadline)) || fail "$after: the picture stopped"
+    sleep 0.1
   done
   for _ in $(seq 12); do
     dump before
@@ -59,7 +80,7 @@ start_vexa picture --config "$work/vexa.toml"
 xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
-press_until Return "the game's surface line" FFFFFF 400 0 100 639 100
+press_until Return "the game's surface line" "${surface_line[@]}"
 xdotool keydown Up  # the diver stays at the surface and never drowns
 check_live "the start of the game"
 
@@ -69,27 +90,31 @@ check_live "eight captures"
 for size in "1500 1100" "900 700" "1280 960"; do
   # shellcheck disable=SC2086
   xdotool windowsize --sync "$window" $size || fail "resize to $size"
+  # shellcheck disable=SC2086
+  await_size $size
+  await_fitted "a resize to $size"
   check_live "a resize to $size"
 done
 
 xdotool key F11
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-((WIDTH == 1600 && HEIGHT == 1200)) || fail "F11 left the window at ${WIDTH}x$HEIGHT"
+await_size 1600 1200
+await_fitted "F11 to fullscreen"
 check_live "F11 to fullscreen"
 xdotool key F11
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-((WIDTH < 1600)) || fail "F11 did not leave fullscreen"
+await_size narrower 1600
+await_fitted "F11 back"
 check_live "F11 back"
 
 xdotool keyup Up
-press_until Escape "the pause box" 5555FF 1000 219 0 419 30
-dump paused
+press_until Escape "the pause box" "${pause_box[@]}"
 shoot paused
-picture same "$work/paused.xwd" "$work/shots/paused.png" || fail "the pause box is not the game's"
+# The paused frame stays: the window shows it once vexa has presented it.
+deadline=$((SECONDS + 10))
+until dump paused && picture same "$work/paused.xwd" "$work/shots/paused.png" >"$work/paused.txt"; do
+  ((SECONDS < deadline)) || fail "the pause box is not the game's: $(cat "$work/paused.txt")"
+  sleep 0.1
+done
 press Escape
-sleep 0.3
 check_live "the pause box closed"
 
 kill -TERM "$vexa_pid"

@@ -28,30 +28,32 @@ start_vexa session
 xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
+# NORMALNA -> TAZKA; the latch lets one press step once, and a press that
+# falls between two menu passes steps none: each press gets 6 s to show,
+# and the next is made only once it has shown nothing.
 select_item 1
-for _ in 1 2 3; do  # NORMALNA -> TAZKA; the latch lets one press step once
+for _ in 1 2 3; do
   press Right
-  sleep 0.3
-  select_item 1
-  shoot difficulty
-  screen same-texts "$work/shots/difficulty.png" "$work/reference/difficulty.png" >/dev/null 2>&1 &&
-    break
+  pressed=$SECONDS
+  while ((SECONDS - pressed < 6)); do
+    shoot difficulty
+    screen same-texts "$work/shots/difficulty.png" "$work/reference/difficulty.png" >/dev/null 2>&1 &&
+      break 2
+  done
 done
 expect_texts difficulty
 
 select_item 0
 reach_name_entry
-xdotool type --delay 150 Zuzka
-sleep 0.5
+type_name Zuzka
 press Return
 
 select_item 5
-press_until Return "the high-score viewer" 00AA00 20 20 325 229 335
+press_until Return "the high-score viewer" "${viewer[@]}"
 shoot viewer
 expect_texts viewer --ranks
 
 press Escape
-sleep 0.3
 select_item 7
 press Return
 expect_normal_exit "the session"
@@ -60,7 +62,7 @@ expected=$'VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytv
 [[ "$(cat "$run/stdout"; echo x)" == "${expected}x" ]] || fail "the console text: $(cat -A "$run/stdout")"
 [[ ! -s "$run/stderr" ]] || fail "vexa wrote to standard error"
 cmp -s "$run/vexa.dat" "$work/reference/vexa.dat" || fail "vexa.dat differs from vexa-replay's"
-python3 - "$run/vexa.dat" <<'PY' || fail "vexa.dat records"
+"$python" - "$run/vexa.dat" <<'PY' || fail "vexa.dat records"
 import sys
 data = open(sys.argv[1], "rb").read()
 fresh = b"\x04pruk" + bytes(8)

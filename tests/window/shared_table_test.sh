@@ -25,8 +25,7 @@ for i in "${!names[@]}"; do
   window=$(timeout 20 xdotool search --sync --all --pid "${pids[i]}" --name '^VEXA$' | head -n1) ||
     fail "copy $i: no window titled VEXA"
   reach_name_entry
-  xdotool type --delay 150 "${names[i]}"
-  sleep 0.5
+  type_name "${names[i]}"
   press Return
   select_item 0  # back in the menu: the name is taken
 done
@@ -43,7 +42,7 @@ for i in "${!pids[@]}"; do
   [[ ! -s "$work/copy$i/stderr" ]] || fail "copy $i wrote to standard error"
 done
 
-python3 - "$run/vexa.dat" "${names[@]}" <<'PY' || fail "vexa.dat lost names"
+"$python" - "$run/vexa.dat" "${names[@]}" <<'PY' || fail "vexa.dat lost names"
 import sys
 data = open(sys.argv[1], "rb").read()
 names = sorted(sys.argv[2:])

@@ -11,12 +11,12 @@ source "$(dirname "$0")/lib/xvfb.bash"
 # Every pixel of the window is a palette colour, and most of them are blue.
 check_blue_window() {
   xwd -id "$window" -silent >"$work/window.xwd"
-  python3 "$(dirname "$0")/lib/window_picture.py" blue "$work/window.xwd" || fail "window not blue"
+  "$python" "$lib/window_picture.py" blue "$work/window.xwd" || fail "window not blue"
 }
 
 # Asks the window to close as a window manager's close button does.
 close_window() {
-  python3 "$(dirname "$0")/lib/x11.py" close "$window"
+  "$python" "$lib/x11.py" close "$window"
 }
 
 start_xvfb

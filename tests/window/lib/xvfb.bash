@@ -3,8 +3,16 @@
 # checks of a normal way out.
 # Source it after `set -euo pipefail` with vexa's path in $vexa; it makes the
 # scratch directory $work and removes it, Xvfb and vexa on any exit.
+# Everything a run writes stays in $work, home and XDG directories too, so
+# the scripts run side by side, each with a display of its own.
 
 work=$(mktemp -d)
+lib=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Debian's own Python, which has python3-pil; one earlier on PATH may not.
+python=/usr/bin/python3
 xvfb_pid=""
 vexa_pid=""
 watchdog_pid=""
@@ -53,7 +61,7 @@ start_xvfb() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   helper_pids+=($!)
   for _ in $(seq 100); do
-    python3 "$(dirname "${BASH_SOURCE[0]}")/x11.py" wm-ready && return 0
+    "$python" "$lib/x11.py" wm-ready && return 0
     sleep 0.1
   done
   fail "openbox did not start: $(cat "$work/openbox.log")"
@@ -68,7 +76,20 @@ start_vexa() {
   vexa_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1) ||
     fail "$1: no window titled VEXA"
-  sleep 1  # a few menu passes, so the screen has been shown
+  await_shown "$1"
+}
+
+# Waits until the window shows what vexa drew, the menu or a game, blue
+# where nothing drawn before is.
+await_shown() {
+  local deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)); do
+    xwd -id "$window" -silent >"$work/shown.xwd" 2>/dev/null &&
+      "$python" "$lib/window_picture.py" shown "$work/shown.xwd" && return 0
+    kill -0 "$vexa_pid" 2>/dev/null || fail "$1: vexa ended before its screen showed"
+    sleep 0.1
+  done
+  fail "$1: the window never showed what vexa drew"
 }
 
 # Waits up to SECONDS (default 10) for vexa to end; sets status to its exit
@@ -80,6 +101,13 @@ await_end() {
   status=0
   wait "$vexa_pid" || status=$?
   vexa_pid=""
+}
+
+# Waits up to SECONDS for vexa to end by itself with status 0.
+await_normal_end() {
+  local status
+  await_end "$1" "$2"
+  ((status == 0)) || fail "$1: exit status $status"
 }
 
 # Waits for vexa to end; checks the exit status, the console and the file.
