@@ -140,12 +140,14 @@ void ConfigReader::ReadController(const toml::table& controller, WindowOptions& 
   }
   if (const toml::node* value = controller.get("mapping_file")) {
     if (const auto file = value->value_exact<std::string>()) {
-      // A relative name is found beside the config file.
-      const std::filesystem::path named(*file);
+      // A relative name is found beside the config file. The name is UTF-8,
+      // as the file is and SDL takes it, on Windows as well, where a plain
+      // path would pass it through the ANSI code page.
+      const std::filesystem::path named(std::u8string(file->begin(), file->end()));
+      const std::u8string beside =
+          (std::filesystem::path(path).parent_path() / named).generic_u8string();
       options.mappingFile =
-          file->empty() || named.is_absolute()
-              ? *file
-              : (std::filesystem::path(path).parent_path() / named).generic_string();
+          file->empty() || named.is_absolute() ? *file : std::string(beside.begin(), beside.end());
     } else {
       Warn(value->source(), "controller.mapping_file", "expected a file name");
     }
