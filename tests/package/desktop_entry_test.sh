@@ -47,10 +47,9 @@ start_xvfb
   >"$work/logs/stdout" 2>"$work/logs/stderr" &
 vexa_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1) || fail "no window titled VEXA"
-sleep 1
+await_shown "the menu entry's vexa"
 reach_name_entry
-xdotool type --delay 150 Perla
-sleep 0.5
+type_name Perla
 press Return
 select_item 7
 press Return
@@ -64,7 +63,7 @@ expected=$'VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytv
 
 scores="$data/vexa/vexa.dat"
 [[ -f $scores ]] || fail "no $scores"
-python3 - "$scores" <<'PY' || fail "vexa.dat records"
+"$python" - "$scores" <<'PY' || fail "vexa.dat records"
 import sys
 data = open(sys.argv[1], "rb").read()
 assert len(data) == 390, len(data)
@@ -74,7 +73,7 @@ PY
 # The whole change to the player's tree: the data directory, made, the file
 # and the lock its saves take turns with.
 after=$(snapshot)
-added=$(comm -13 <(echo "$before") <(echo "$after") | cut -d' ' -f4)
+added=$(comm -13 <(echo "$before") <(echo "$after") | cut -d' ' -f4 | LC_ALL=C sort)
 removed=$(comm -23 <(echo "$before") <(echo "$after"))
 made=$'./data\n./data/vexa\n./data/vexa/vexa.dat\n./data/vexa/vexa.dat.lock'
 [[ -z $removed && $added == "$made" ]] ||
