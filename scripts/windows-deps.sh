@@ -5,7 +5,10 @@
 # headers of CLI11 and toml++ from Debian's packages.
 # The sources come through an APT configuration of our own under
 # build/windows-deps/apt: the system's sources and lists stay untouched.
-# A prefix already built from the same source versions is kept as it is.
+# A prefix already built from the same source versions is kept as it is; one
+# built by another work tree of this machine is copied from the machine's
+# cache, ${VEXA_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/vexa}/windows-deps, so a fresh
+# clone does not build the libraries again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +17,7 @@ apt_dir="$root/apt"
 sources_dir="$root/src"
 prefix="$root/prefix"
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
+cache="${VEXA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vexa}/windows-deps"
 host=x86_64-w64-mingw32
 jobs="${VEXA_JOBS:-6}"
 packages=(zlib libpng1.6 libsdl2)
@@ -53,8 +57,24 @@ done
 for package in googletest libcli11-dev libtomlplusplus-dev; do
   wanted+="$package $(dpkg-query -W -f='${Version}' "$package")"$'\n'
 done
-if [[ -f "$prefix/versions" && -f "$root/wanted" && "$(cat "$root/wanted")" == "$(printf '%s' "$wanted")" ]]; then
+# Whether DIR holds a prefix built from the versions on offer now.
+built_as_wanted() { [[ -f "$1/prefix/versions" && -f "$1/wanted" && "$(cat "$1/wanted")" == "$(printf '%s' "$wanted")" ]]; }
+if built_as_wanted "$root"; then
   echo "windows-deps: cached in $prefix"
+  exit 0
+fi
+# One work tree at a time fills or reads the machine's cache.
+mkdir -p "$(dirname "$cache")"
+exec 9>"$cache.lock"
+flock 9
+if built_as_wanted "$cache"; then
+  rm -rf "$sources_dir" "$prefix"
+  cp -a "$cache/src" "$cache/prefix" "$cache/wanted" "$root/"
+  # The libraries' text files (pkg-config, libtool) name the prefix they were
+  # built into: this one now.
+  built_at=$(cat "$cache/built-at")
+  grep -rlIZ -F "$built_at" "$prefix" | xargs -0r sed -i "s|$built_at|$prefix|g"
+  echo "windows-deps: copied from $cache"
   exit 0
 fi
 
@@ -126,4 +146,10 @@ done
 
 printf '%s' "$versions" >"$prefix/versions"
 printf '%s' "$wanted" >"$root/wanted"
-echo "windows-deps: built into $prefix"
+# Into the cache whole or not at all: a copy cut short is never taken for one.
+rm -rf "$cache" "$cache.new"
+mkdir -p "$cache.new"
+cp -a "$sources_dir" "$prefix" "$root/wanted" "$cache.new/"
+echo "$prefix" >"$cache.new/built-at"
+mv "$cache.new" "$cache"
+echo "windows-deps: built into $prefix, kept in $cache"
