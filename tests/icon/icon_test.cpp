@@ -11,6 +11,7 @@
 #include "platform/png.h"
 #include "support/fresh_program.h"
 #include "support/png_reader.h"
+#include "support/scratch_directory.h"
 #include "tools/icon/icon_files.h"
 #include "tools/icon/icon_scene.h"
 
@@ -31,10 +32,6 @@ IconPicture DrawIconPicture() {
   FreshProgram();
   DrawIconScene();
   return IconPixels();
-}
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("vexa-icon-" + name)).string();
 }
 
 TEST(IconPicture, ShowsEveryFigureOnTheWater) {
@@ -58,7 +55,7 @@ TEST(IconPicture, ShowsEveryFigureOnTheWater) {
 
 // The icon of a side as written and read back; empty when either failed.
 RgbImage WrittenIcon(const IconPicture& picture, int side) {
-  const std::string path = TempPath(std::to_string(side) + ".png");
+  const std::string path = InOwnTemporaryDirectory(std::to_string(side) + ".png");
   RgbImage image;
   const bool written = WriteIconPng(picture, side, path) && ReadPng(path, image);
   std::filesystem::remove(path);
@@ -101,7 +98,7 @@ TEST(IconFiles, SmallSidesShowTheDiverAndItsPearlUnblended) {
 }
 
 TEST(IconFiles, SideWithoutAPictureFails) {
-  const std::string path = TempPath("20.png");
+  const std::string path = InOwnTemporaryDirectory("20.png");
   EXPECT_FALSE(WriteIconPng(DrawIconPicture(), 20, path));
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -109,7 +106,7 @@ TEST(IconFiles, SideWithoutAPictureFails) {
 // Painting the SVG's rectangles in order gives back every pixel.
 TEST(IconFiles, SvgPaintsThePicture) {
   const IconPicture picture = DrawIconPicture();
-  const std::string path = TempPath("icon.svg");
+  const std::string path = InOwnTemporaryDirectory("icon.svg");
   ASSERT_TRUE(WriteIconSvg(picture, path));
   std::stringstream text;
   text << std::ifstream(path).rdbuf();

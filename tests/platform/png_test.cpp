@@ -8,14 +8,7 @@
 
 #include "platform/palette.h"
 #include "support/png_reader.h"
-
-namespace {
-
-std::string TempPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / name).string();
-}
-
-}  // namespace
+#include "support/scratch_directory.h"
 
 TEST(Png, RoundTripShowsEveryColourWithColourZeroAsTheBackground) {
   Framebuffer pixels{};
@@ -24,7 +17,7 @@ TEST(Png, RoundTripShowsEveryColourWithColourZeroAsTheBackground) {
       pixels[y * screenWidth + x] = static_cast<std::uint8_t>((x / 40 + y) % 16);
     }
   }
-  const std::string path = TempPath("vexa_png_round_trip.png");
+  const std::string path = InOwnTemporaryDirectory("vexa_png_round_trip.png");
   ASSERT_TRUE(WriteScreenshot(path, pixels, 1));
   RgbImage image;
   ASSERT_TRUE(ReadPng(path, image));
@@ -43,7 +36,7 @@ TEST(Png, RoundTripShowsEveryColourWithColourZeroAsTheBackground) {
 
 TEST(Png, BackgroundColourFollowsTheOneInForce) {
   const Framebuffer blank{};
-  const std::string path = TempPath("vexa_png_background.png");
+  const std::string path = InOwnTemporaryDirectory("vexa_png_background.png");
   ASSERT_TRUE(WriteScreenshot(path, blank, 4));
   RgbImage image;
   ASSERT_TRUE(ReadPng(path, image));
@@ -59,7 +52,7 @@ TEST(Png, FailuresReturnFalse) {
   EXPECT_EQ(errno, ENOENT);
   RgbImage image;
   EXPECT_FALSE(ReadPng("/nonexistent-dir/shot.png", image));
-  const std::string notPng = TempPath("vexa_png_not_png.png");
+  const std::string notPng = InOwnTemporaryDirectory("vexa_png_not_png.png");
   std::FILE* file = std::fopen(notPng.c_str(), "wb");
   std::fputs("not a picture", file);
   std::fclose(file);

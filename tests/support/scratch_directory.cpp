@@ -17,3 +17,15 @@ ScratchDirectory::~ScratchDirectory() {
                                std::filesystem::perm_options::add);
   std::filesystem::remove_all(directory);
 }
+
+std::string InOwnTemporaryDirectory(const std::string& name) {
+  struct OwnDirectory {
+    std::filesystem::path path = MakeTemporaryDirectory("vexa-own");
+    ~OwnDirectory() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const OwnDirectory directory;
+  return (directory.path / name).string();
+}

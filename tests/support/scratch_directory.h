@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 class ScratchDirectory {
  public:
@@ -17,3 +18,7 @@ class ScratchDirectory {
   std::filesystem::path previous;
   std::filesystem::path directory;
 };
+
+// A file NAME in a directory of this process's own, removed when it ends:
+// another build's tests may write files of the same names at the same time.
+std::string InOwnTemporaryDirectory(const std::string& name);
