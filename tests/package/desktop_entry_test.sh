@@ -11,7 +11,7 @@ stage=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/../window/lib/xvfb.bash"
 source "$here/../window/lib/play.bash"
-start_watchdog 100
+start_watchdog 300
 
 entry=$(ls "$stage"/usr/share/applications/*.desktop)
 read -r program options < <(sed -n 's/^Exec=//p' "$entry")

@@ -12,7 +12,7 @@ vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
-start_watchdog 100
+start_watchdog 300
 
 # Waits for vexa to end after its window or display was taken away, and
 # checks what it left: status 1, its one line saying WHAT, NORMALNA's rank 1

@@ -11,7 +11,7 @@ set -euo pipefail
 vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
-start_watchdog 100
+start_watchdog 300
 
 source "$here/lib/play.bash"
 

@@ -11,7 +11,7 @@ vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
-start_watchdog 100
+start_watchdog 300
 
 picture() { "$python" "$lib/window_picture.py" "$@"; }
 dump() { xwd -id "$window" -silent >"$work/$1.xwd" || fail "xwd could not read the window"; }

@@ -10,7 +10,7 @@ vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 recordings=$here/../fixtures/recordings
 source "$here/lib/xvfb.bash"
-start_watchdog 60
+start_watchdog 180
 
 start_xvfb
 # A table the recording's own (none) must not be mixed with.

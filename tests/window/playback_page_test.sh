@@ -8,7 +8,7 @@ vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 recordings=$here/../fixtures/recordings
 source "$here/lib/xvfb.bash"
-start_watchdog 60
+start_watchdog 180
 
 start_xvfb
 start_vexa page --play "$recordings/page.vexa"

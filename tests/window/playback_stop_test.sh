@@ -9,7 +9,7 @@ here=$(dirname "$(realpath "$0")")
 recordings=$here/../fixtures/recordings
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
-start_watchdog 40
+start_watchdog 120
 
 start_xvfb
 start_vexa stopped --play "$recordings/window.vexa"

@@ -14,7 +14,7 @@ here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
 source "$here/lib/recording.bash"
-start_watchdog 170
+start_watchdog 510
 
 # The boxes and texts the session waits for: colour, least pixels, box.
 weapon_full=(00AA00 10 66 50 106 57)    # ZBRAN's value in green

@@ -11,7 +11,7 @@ here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
 source "$here/lib/recording.bash"
-start_watchdog 50
+start_watchdog 150
 
 start_xvfb
 start_vexa signal --record session.vexa

@@ -8,7 +8,7 @@ set -euo pipefail
 vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
-start_watchdog 30
+start_watchdog 90
 
 # No display at all: a window opened would fail the run another way.
 unset DISPLAY

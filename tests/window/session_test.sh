@@ -11,7 +11,7 @@ replay=$(realpath "${2:-$(dirname "$vexa")/vexa-replay}")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
-start_watchdog 90
+start_watchdog 270
 
 expect_texts() {
   screen same-texts "$work/shots/$1.png" "$work/reference/$1.png" "${@:2}" ||

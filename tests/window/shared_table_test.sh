@@ -9,7 +9,7 @@ vexa=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
-start_watchdog 230
+start_watchdog 690
 
 names=(Ana Bohus Cyril Dana Emil Fero)
 run="$work/shared"  # where every copy keeps vexa.dat and F12 puts its shots

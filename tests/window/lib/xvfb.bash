@@ -37,7 +37,9 @@ fail() {
   exit 1
 }
 
-# Ends the whole script (and so everything it started) after $1 seconds.
+# Ends the whole script (and so everything it started) after $1 seconds: a
+# hang's limit, three times what the sanitizer build took beside the whole
+# tier and the soak on two cores.
 start_watchdog() {
   local script_pid=$$
   (
