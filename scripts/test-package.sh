@@ -3,10 +3,11 @@
 # the source archive and, from it, the Debian package (Release, Debian's
 # flags); that build's tests; its install into a staging directory, checked;
 # the installed game under Xvfb as its menu entry starts it; the package
-# through lintian and against the staging tree.
+# through lintian and against the staging tree. With --built, only the checks
+# of the release scripts/package.sh has built already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/package.sh
+[[ "${1:-}" == --built ]] || scripts/package.sh
 
 version=$(sed -n 's/^project(vexa VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 release="build/release"

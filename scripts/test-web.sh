@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds the page and runs its tests in Debian's headless Chromium, with
-# reference pictures from the native vexa-replay.
+# reference pictures from the native vexa-replay. With --built, only the
+# tests of the page and the vexa-replay already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/web.sh --build-only chromium nodejs npm
-cmake --preset default >/dev/null
-cmake --build --preset default --target vexa-replay
+if [[ "${1:-}" != --built ]]; then
+  scripts/web.sh --build-only chromium nodejs npm
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target vexa-replay
+fi
 
 cd web
 # playwright-core drives the system's Chromium; it never downloads one.

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and their whole test suite and runs it under
 # wine; then the Windows build's whole runs against the Linux build's and
-# their expected outputs, and vexa.exe in a real window under Xvfb.
+# their expected outputs, and vexa.exe in a real window under Xvfb. With
+# --built, only the tests of the Windows build and the Linux vexa-replay
+# already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+built=0
+[[ "${1:-}" == --built ]] && built=1
 
-scripts/build-windows.sh
-cmake --build --preset windows
+if ((!built)); then
+  scripts/build-windows.sh
+  cmake --build --preset windows
+fi
 echo "== Windows tests under wine"
 log=build/windows/ctest.log
 ctest --preset windows -V >"$log" 2>&1 || {
@@ -18,9 +24,11 @@ grep -E "^[0-9]+/[0-9]+ Test|tests passed" "$log" | sed 's/^[0-9]*: //'
 echo "cases skipped on Windows, and why:"
 grep -E -A1 ": Skipped$" "$log" | grep -v -E ": Skipped$|^--$" | sed 's/^[0-9]*: //' | sort | uniq -c
 
-echo "== the Linux vexa-replay, to compare with"
-cmake --preset default >/dev/null
-cmake --build --preset default --target vexa-replay >/dev/null
+if ((!built)); then
+  echo "== the Linux vexa-replay, to compare with"
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target vexa-replay >/dev/null
+fi
 
 # The programs under wine, as commands of the build machine.
 runners=build/windows/wine
