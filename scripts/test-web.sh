@@ -16,6 +16,7 @@ PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 export VEXA_REPLAY="$PWD/../build/default/vexa-replay" VEXA_WEB_DIR="$PWD/../build/web/site"
 # The files side by side, each in its own process, in one run: a file that
 # fails has failed, and its output is kept. A test waits for what it needs,
-# never for a time, so a loaded machine makes it slower, not red.
-exec node --test --test-concurrency="${VEXA_WEB_TEST_JOBS:-$(nproc)}" --test-reporter=spec \
+# never for a time, so a loaded machine makes it slower, not red. TAP ends
+# with the counts of passed and failed tests.
+exec node --test --test-concurrency="${VEXA_WEB_TEST_JOBS:-$(nproc)}" --test-reporter=tap \
   tests/*.test.mjs
