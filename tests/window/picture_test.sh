@@ -48,17 +48,19 @@ await_fitted() {
 # bobbing at the surface can flick KYSLIK between two values faster than
 # that, so a few tries are allowed.
 check_live() {
-  local after=$1 png="$run/vexa-0001.png" status deadline=$((SECONDS + 10))
+  local after=$1 png="$run/vexa-0001.png" status shot_deadline deadline=$((SECONDS + 10))
   dump first
   until dump second && picture changed "$work/first.xwd" "$work/second.xwd"; do
     ((SECONDS < deadline)) || fail "$after: the picture stopped"
     sleep 0.1
   done
-  for _ in $(seq 12); do
+  deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     dump before
     xdotool key F12
-    for _ in $(seq 100); do
-      [[ -f "$png" ]] && screen complete "$png" && break
+    shot_deadline=$((SECONDS + 10))
+    until [[ -f "$png" ]] && screen complete "$png"; do
+      ((SECONDS < shot_deadline)) || break
       sleep 0.02
     done
     screen complete "$png" || fail "$after: no screenshot"
@@ -115,6 +117,9 @@ until dump paused && picture same "$work/paused.xwd" "$work/shots/paused.png" >"
   sleep 0.1
 done
 press Escape
+# Back at the surface the oxygen stays full, so the panel holds still
+# between the dumps around the screenshot, as in the checks above.
+xdotool keydown Up
 check_live "the pause box closed"
 
 kill -TERM "$vexa_pid"
