@@ -16,8 +16,12 @@ if ((!built)); then
 fi
 echo "== Windows tests under wine"
 log=build/windows/ctest.log
+prefix="${VEXA_WINEPREFIX:-$root/build/windows-deps/wine}"
+rm -f "$prefix/ended-badly.log"
 ctest --preset windows -V >"$log" 2>&1 || {
   cat "$log"
+  echo "runs under wine that ended with a status other than 0:"
+  cat "$prefix/ended-badly.log" 2>/dev/null || echo "(none)"
   exit 1
 }
 grep -E "^[0-9]+/[0-9]+ Test|tests passed" "$log" | sed 's/^[0-9]*: //'
@@ -45,7 +49,6 @@ echo "== vexa.exe in a window under Xvfb"
 # The runs above had no display, and the desktop their wine session keeps
 # for a moment after them can take vexa.exe's window with none: the window
 # test's wine starts a session of its own.
-prefix="${VEXA_WINEPREFIX:-$root/build/windows-deps/wine}"
 WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
 WINEPREFIX="$prefix" wineserver --wait
 bash tests/window/session_test.sh "$runners/vexa" build/default/vexa-replay

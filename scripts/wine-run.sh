@@ -17,4 +17,14 @@ mkdir -p "$WINEPREFIX"
     wineserver --wait
   fi
 ) 9>"$WINEPREFIX/.init.lock"
-exec wine "$@"
+# With WINEDEBUG=-all wine says nothing of a start that fails: each run that
+# ends with a status other than 0 is noted with how long it took, and
+# test-windows.sh shows the notes when a test fails.
+started=$EPOCHREALTIME
+status=0
+wine "$@" || status=$?
+if ((status != 0)); then
+  printf '%s status %d after %.2f s: %s\n' "$(date +%T.%3N)" "$status" \
+    "$(awk "BEGIN { print $EPOCHREALTIME - $started }")" "$*" >>"$WINEPREFIX/ended-badly.log"
+fi
+exit "$status"
