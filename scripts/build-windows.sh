@@ -7,13 +7,13 @@
 # say; with none, only the two programs are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 
 scripts/setup.sh mingw-w64 wine wine64 dpkg-dev
 scripts/windows-deps.sh
-cmake --preset windows >/dev/null
 if (($#)); then
-  cmake --build --preset windows "$@"
+  configure_and_build windows "$@"
 else
-  cmake --build --preset windows --target vexa vexa-replay
+  configure_and_build windows --target vexa vexa-replay
 fi
 echo "Windows programs in build/windows: vexa.exe, vexa-replay.exe, SDL2.dll"

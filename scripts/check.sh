@@ -5,9 +5,9 @@
 # whole suite, as CI runs it. Run scripts/setup.sh once first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 scripts/check-format.sh
 scripts/check-layers.py
-cmake --preset default >/dev/null
-cmake --build --preset default
+configure_and_build default
 scripts/check-tiers.sh build/default
 ctest --preset quick

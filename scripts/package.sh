@@ -8,9 +8,10 @@
 # archive as well (scripts/package-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 scripts/setup.sh
 
-version=$(sed -n 's/^project(vexa VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(vexa_version)
 out=build/release
 source_dir="$out/vexa-$version"
 rm -rf "$out"
@@ -27,8 +28,7 @@ export DEB_BUILD_MAINT_OPTIONS="hardening=+all optimize=+lto"
   CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
   export CXXFLAGS LDFLAGS
-  cmake --preset package >/dev/null
-  cmake --build --preset package
+  configure_and_build package
   cd build/deb
   cpack -G DEB
 )

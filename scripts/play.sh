@@ -4,9 +4,9 @@
 # and F12's screenshots never land in the work tree. Arguments go to vexa.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target vexa
+configure_and_build default --target vexa
 vexa="$PWD/build/default/vexa"
 data_home="${XDG_DATA_HOME:-}"
 [[ $data_home == /* ]] || data_home="$HOME/.local/share"

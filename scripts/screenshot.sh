@@ -4,9 +4,9 @@
 # checked-in picture is still what the script shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target vexa-replay
+configure_and_build default --target vexa-replay
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 (cd "$run" && "$OLDPWD/build/default/vexa-replay" "$OLDPWD/docs/screenshot.replay" >/dev/null)

@@ -7,9 +7,10 @@
 # of the release scripts/package.sh has built already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 [[ "${1:-}" == --built ]] || scripts/package.sh
 
-version=$(sed -n 's/^project(vexa VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(vexa_version)
 release="build/release"
 (cd "$release/vexa-$version" && ctest --preset package)
 

@@ -4,10 +4,10 @@
 # tests of the page and the vexa-replay already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 if [[ "${1:-}" != --built ]]; then
   scripts/web.sh --build-only chromium nodejs npm
-  cmake --preset default >/dev/null
-  cmake --build --preset default --target vexa-replay
+  configure_and_build default --target vexa-replay
 fi
 
 cd web

@@ -6,6 +6,7 @@
 # already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 root=$PWD
 built=0
 [[ "${1:-}" == --built ]] && built=1
@@ -30,8 +31,7 @@ grep -E -A1 ": Skipped$" "$log" | grep -v -E ": Skipped$|^--$" | sed 's/^[0-9]*:
 
 if ((!built)); then
   echo "== the Linux vexa-replay, to compare with"
-  cmake --preset default >/dev/null
-  cmake --build --preset default --target vexa-replay >/dev/null
+  configure_and_build default --target vexa-replay >/dev/null
 fi
 
 # The programs under wine, as commands of the build machine.

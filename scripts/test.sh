@@ -14,6 +14,7 @@
 # fill. A build's output is shown when it fails. Ends with each stage's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 
 timings=()
 # Runs the command after NAME as one stage, timed.
@@ -26,15 +27,13 @@ stage() {
 
 # The builds run where a failure does not end the script by itself, so each
 # goes on only while its steps succeed.
-configure_and_build() {
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && scripts/check-tiers.sh "build/$1"
-}
-build_sanitize() { configure_and_build sanitize; }
-build_clang() { configure_and_build clang; }
+build_tiered() { configure_and_build "$1" && scripts/check-tiers.sh "build/$1"; }
+build_sanitize() { build_tiered sanitize; }
+build_clang() { build_tiered clang; }
 build_release() { scripts/package.sh; }
 build_page() { scripts/web.sh --build-only; }
 build_windows() { scripts/build-windows.sh && cmake --build --preset windows; }
-test_default() { configure_and_build default && ctest --preset default; }
+test_default() { build_tiered default && ctest --preset default; }
 test_sanitize() { ctest --preset sanitize; }
 test_clang() { ctest --preset clang; }
 test_release() { scripts/test-package.sh --built; }

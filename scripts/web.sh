@@ -5,6 +5,7 @@
 # further arguments are Debian packages to install as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/common.bash
 
 serve=1
 if [[ "${1:-}" == "--build-only" ]]; then
@@ -17,8 +18,7 @@ scripts/setup.sh emscripten node-acorn brotli "$@"
 # The packaged Emscripten cache is prebuilt: keep EM_CACHE unset.
 unset EM_CACHE
 export NODE_PATH=/usr/share/nodejs
-cmake --preset web >/dev/null
-cmake --build --preset web --target vexa_site
+configure_and_build web --target vexa_site
 
 if ((serve)); then
   exec python3 scripts/serve_page.py build/web/site "${VEXA_WEB_PORT:-8000}"

@@ -9,6 +9,7 @@
 # XVFB_SCREEN=1366x768x24 VEXA_ARGS="--fullscreen --scale fill" scripts/bench/cpu_use.sh.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/common.bash"
 vexa=$(realpath "${1:-$here/../../build/default/vexa}")
 seconds=${2:-10}
 work=$(mktemp -d)
@@ -25,14 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1600x1200x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+open_display "$work" "${XVFB_SCREEN:-}" || { cat "$work/xvfb.log" >&2; exit 1; }
 if [[ " ${vexa_args[*]} " == *" --fullscreen "* ]]; then
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  sleep 1
+  start_window_manager "$work" || { cat "$work/openbox.log" >&2; exit 1; }
 fi
 
 (cd "$work" && exec "$vexa" "${vexa_args[@]}" >stdout 2>stderr) &

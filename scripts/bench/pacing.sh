@@ -5,6 +5,7 @@
 # while the frames run, as a screen recorder would.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/common.bash"
 pacing=$(realpath "${1:-$here/../../build/default/bench/vexa_pacing}")
 work=$(mktemp -d)
 xvfb_pid=""
@@ -16,10 +17,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+open_display "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
 if [[ -n "${CAPTURE:-}" ]]; then
   (
     window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1)

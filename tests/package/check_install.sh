@@ -88,14 +88,22 @@ for option in $("$stage$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
   grep -q -- "$option" <<<"$text" || fail "vexa.6 does not explain $option"
 done
 
-# The documents, and the picture the README shows.
+# vexa-replay's page points to its contract, which is installed.
+contract=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man6/vexa-replay.6.gz" 2>/dev/null |
+  col -b | grep -o '/[^ ]*/docs/replay\.md' | sort -u)
+[[ -n $contract && -s $stage$contract ]] || fail "vexa-replay.6 points to no installed contract: $contract"
+
+# The documents.
 doc="$share/doc/vexa"
 for file in README.md LICENSE copyright changelog.gz; do
   [[ -s $doc/$file ]] || fail "$file missing from $doc"
 done
 gzip -t "$doc/changelog.gz" || fail "changelog.gz"
-for image in $(grep -o '([^()]*\.png)' "$doc/README.md" | tr -d '()'); do
-  [[ -s $doc/$image ]] || fail "the README's $image is not installed beside it"
+# Every file the README links to or shows lies beside it.
+links=$(grep -o '](docs/[^()]*)' "$doc/README.md" | sed 's/^](//; s/)$//')
+[[ -n $links ]] || fail "the README links to no document"
+for link in $links; do
+  [[ -s $doc/$link ]] || fail "the README's $link is not installed beside it"
 done
 
 echo "install check passed"

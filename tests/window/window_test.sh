@@ -16,7 +16,7 @@ check_blue_window() {
 
 # Asks the window to close as a window manager's close button does.
 close_window() {
-  "$python" "$lib/x11.py" close "$window"
+  "$python" "$vexa_lib/x11.py" close "$window"
 }
 
 start_xvfb

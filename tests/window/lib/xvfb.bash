@@ -8,6 +8,7 @@
 
 work=$(mktemp -d)
 lib=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$lib/../../../scripts/lib/common.bash"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -50,23 +51,13 @@ start_watchdog() {
   watchdog_pid=$!
 }
 
-# Starts Xvfb with a screen of $1 (1600x1200x24 unless given).
+# Starts Xvfb with a screen of $1 (1600x1200x24 unless given) and openbox.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1600x1200x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  helper_pids+=($!)
-  for _ in $(seq 100); do
-    "$python" "$lib/x11.py" wm-ready && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start: $(cat "$work/openbox.log")"
+  open_display "$work" "${1:-}" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  local ready=yes
+  start_window_manager "$work" || ready=no
+  helper_pids+=("$wm_pid")
+  [[ $ready == yes ]] || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # Starts vexa in the directory $work/NAME (made when missing), with the
