@@ -44,14 +44,15 @@ timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focu
 select_item 4
 press Right  # RYCHLOST 5 -> 0: frames of 10 ms
 select_item 0
+# The opening: Space held from the menu (which ignores it) takes the pearl
+# dealt beside the diver in the game's first frame, however late that frame
+# comes; then Up and Right bring it up and to the right into the air over
+# the boat, and Up stays held to keep the diver at the surface. Up and
+# Right from 10 to 400 frames into the game, Right held 10 to 150 frames,
+# deliver the pearl, so a slow machine's fewer frames a second still do.
+xdotool keydown space
 press_until Return "the game's surface line" "${surface_line[@]}"
-# The opening, timed from the first frames seen: the pearl dealt beside the
-# diver (in reach for its first 85 frames) taken with Space, brought up and
-# to the right into the air over the boat, then Up held to stay at the
-# surface. A loaded machine that draws fewer frames a second only moves
-# these a few frames.
-"$python" "$here/lib/keys_at.py" 100:down:space 160:up:space \
-  250:down:Up 250:down:Right 850:up:Right
+xdotool keyup space keydown Up keydown Right sleep 0.6 keyup Right
 shoot delivered
 # The weapon fills in 1000 frames and the air and energy run out in up to
 # 2000: the deadlines leave room for a sanitizer build drawing a quarter of
