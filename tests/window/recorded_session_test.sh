@@ -44,17 +44,24 @@ timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focu
 select_item 4
 press Right  # RYCHLOST 5 -> 0: frames of 10 ms
 select_item 0
-# The opening, timed from the Enter that starts the game: the pearl dealt
-# beside the diver taken with Space, brought up and to the right into the
-# air over the boat, then Up held to stay at the surface.
-"$python" "$here/lib/keys_at.py" 0:down:Return 60:up:Return 300:down:space 360:up:space \
-  450:down:Up 450:down:Right 1050:up:Right
+# The opening: Space held from the menu (which ignores it) takes the pearl
+# dealt beside the diver in the game's first frame, however late that frame
+# comes; then Up and Right bring it up and to the right into the air over
+# the boat, and Up stays held to keep the diver at the surface. Up and
+# Right from 10 to 400 frames into the game, Right held 10 to 150 frames,
+# deliver the pearl, so a slow machine's fewer frames a second still do.
+xdotool keydown space
+press_until Return "the game's surface line" "${surface_line[@]}"
+xdotool keyup space keydown Up keydown Right sleep 0.6 keyup Right
 shoot delivered
-await_screen "a full weapon" "${weapon_full[@]}" 40
+# The weapon fills in 1000 frames and the air and energy run out in up to
+# 2000: the deadlines leave room for a sanitizer build drawing a quarter of
+# its frames a second.
+await_screen "a full weapon" "${weapon_full[@]}" 150
 press Alt_L
 shoot weapon
 xdotool keyup Up keydown Down sleep 2 keyup Down  # down among the fish, out of air
-await_screen "the lost life's box" "${lost_life[@]}" 60
+await_screen "the lost life's box" "${lost_life[@]}" 240
 press Return
 await_gone "the lost life's box" "${lost_life[@]}"
 press Escape
