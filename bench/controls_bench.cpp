@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "backends/sdl/fill_scale.h"
+#include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/virtual_pad.h"
 #include "full_level.h"
 #include "game/frame.h"
-#include "platform/graphics.h"
-#include "platform/sdl/fill_scale.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/virtual_pad.h"
+#include "machine/graphics.h"
 #include "support/argb_rows.h"
 
 namespace {

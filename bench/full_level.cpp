@@ -1,11 +1,11 @@
 // A level at full load on the headless screen, for the frame benchmarks.
 #include "full_level.h"
 
+#include "backends/headless/headless_backend.h"
 #include "game/level.h"
 #include "game/play.h"
-#include "platform/graphics.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "world/bodies.h"
 
 namespace {

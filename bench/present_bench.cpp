@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/sdl/frame_convert.h"
 #include "full_level.h"
 #include "game/frame.h"
-#include "platform/graphics.h"
-#include "platform/sdl/frame_convert.h"
+#include "machine/graphics.h"
 #include "support/argb_rows.h"
 
 namespace {

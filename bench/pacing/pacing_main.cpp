@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_backend.h"
+#include "machine/console.h"
+#include "machine/graphics.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "frontend/background.h"
 
 #include "core/settings.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 
 namespace {

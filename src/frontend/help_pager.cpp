@@ -4,8 +4,8 @@
 #include "core/numbers.h"
 #include "frontend/help_text.h"
 #include "frontend/menu_panel.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/settings.h"
 #include "frontend/menu_panel.h"
 #include "frontend/menu_texts.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
 

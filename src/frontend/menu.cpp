@@ -7,8 +7,8 @@
 #include "frontend/highscore_viewer.h"
 #include "frontend/main_list.h"
 #include "frontend/menu_panel.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "machine/console.h"
+#include "machine/keyboard.h"
 #include "world/bodies.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The framed panel on the left of the menu screen.
 #include "frontend/menu_panel.h"
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 std::int16_t PanelCentreY() {
   return static_cast<std::int16_t>(graph.GetMaxY() / 2);

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/numbers.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/console.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/random.h"
 #include "game/play.h"
 #include "game/status.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "game/play.h"
 #include "game/status.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/boxes.h"
 #include "game/frame.h"
 #include "game/level.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "machine/console.h"
+#include "machine/keyboard.h"
 #include "scores/ranking.h"
 #include "world/bodies.h"
 

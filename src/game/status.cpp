@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 
 namespace {

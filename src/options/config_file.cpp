@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/files.h"
 #include "options/config_parse.h"
 #include "options/xdg_directories.h"
-#include "platform/files.h"
 
 namespace {
 

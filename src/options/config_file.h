@@ -8,7 +8,7 @@
 #include <string>
 
 #include "options/input_names.h"
-#include "platform/window_options.h"
+#include "options/window_options.h"
 
 // $XDG_CONFIG_HOME/vexa/vexa.toml, else ~/.config/vexa/vexa.toml; empty
 // when neither variable gives a place.

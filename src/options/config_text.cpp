@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/window_options.h"
+#include "options/window_options.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/window_options.h"
+#include "options/window_options.h"
 
 struct Options {
   WindowOptions window;

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/save_lock.h"
+#include "host/files.h"
+#include "host/save_lock.h"
+#include "machine/backend.h"
+#include "machine/console.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
 

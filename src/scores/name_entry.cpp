@@ -2,8 +2,8 @@
 #include "scores/name_entry.h"
 
 #include "core/numbers.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
+#include "machine/console.h"
+#include "machine/graphics.h"
 #include "scores/highscores.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/settings.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "machine/console.h"
+#include "machine/keyboard.h"
 #include "scores/highscores.h"
 #include "scores/name_entry.h"
 #include "scores/table_merge.h"

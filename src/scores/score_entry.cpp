@@ -1,7 +1,7 @@
 // The score taken first, its name put in as it is typed.
 #include "scores/score_entry.h"
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 #include "scores/name_entry.h"
 #include "scores/table_merge.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 
 TableMerge tableMerge;
 

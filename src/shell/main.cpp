@@ -2,12 +2,12 @@
 // config file say.
 #include <iostream>
 
+#include "backends/sdl/input_map.h"
+#include "backends/sdl/sdl_backend.h"
+#include "host/standard_output.h"
+#include "host/write_guard.h"
 #include "options/command_line.h"
 #include "options/xdg_directories.h"
-#include "platform/sdl/input_map.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/standard_output.h"
-#include "platform/write_guard.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
 #include "shell/recorded_runs.h"

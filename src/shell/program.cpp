@@ -2,13 +2,13 @@
 #include "shell/program.h"
 
 #include "frontend/menu.h"
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/recorder.h"
+#include "machine/backend.h"
+#include "machine/console.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "recording/recorder.h"
+#include "recording/starting_table.h"
 #include "scores/highscore_file.h"
-#include "shell/starting_table.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/file_identity.h"
-#include "platform/playback.h"
-#include "platform/playback_directory.h"
-#include "platform/recorder.h"
+#include "host/file_identity.h"
+#include "recording/playback.h"
+#include "recording/playback_directory.h"
+#include "recording/recorder.h"
+#include "recording/script_file.h"
+#include "recording/starting_table.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
-#include "shell/script_file.h"
-#include "shell/starting_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 
 // Opens path for the recording first: one that cannot be written, or that
 // is the high-score file (by its name or a link), ends with status 2 and a

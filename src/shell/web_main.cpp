@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/web/web_backend.h"
-#include "platform/web/web_page.h"
+#include "backends/web/web_backend.h"
+#include "backends/web/web_page.h"
+#include "machine/backend.h"
 #include "scores/highscore_file.h"
 #include "shell/recorded_runs.h"
 

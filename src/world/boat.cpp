@@ -1,6 +1,6 @@
 // The boat drifting on the surface: its hull and its turns at the edges.
 #include "core/numbers.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "core/numbers.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "world/bodies.h"
 #include "world/contact.h"
 

@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 #include "world/schools.h"
 

@@ -1,7 +1,7 @@
 // Obstacles: fixed striped discs that push every moving body aside.
 #include "core/numbers.h"
 #include "core/random.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 
 // An obstacle never moves, so its velocity and slot are left as they are.

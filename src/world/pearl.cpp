@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "world/bodies.h"
 #include "world/contact.h"
 

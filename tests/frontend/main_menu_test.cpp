@@ -1,6 +1,6 @@
 // The whole menu loop: it runs passes until Enter on KONIEC.
+#include "machine/backend.h"
 #include "menu_fixture.h"
-#include "platform/backend.h"
 
 namespace {
 

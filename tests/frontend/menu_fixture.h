@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frontend/menu.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "support/fresh_program.h"
 #include "support/keys.h"
 

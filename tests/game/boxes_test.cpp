@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "keys.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 
 namespace {

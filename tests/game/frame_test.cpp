@@ -9,7 +9,7 @@
 #include "game/level.h"
 #include "game/play.h"
 #include "keys.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
 

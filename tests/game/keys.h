@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "support/keys.h"
 
 inline ScriptEvent PressAt(std::uint32_t time, std::uint16_t code) {

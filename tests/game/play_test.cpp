@@ -5,8 +5,8 @@
 
 #include "core/settings.h"
 #include "keys.h"
-#include "platform/backend.h"
-#include "platform/graphics.h"
+#include "machine/backend.h"
+#include "machine/graphics.h"
 #include "scores/highscores.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"

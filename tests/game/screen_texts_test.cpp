@@ -6,7 +6,7 @@
 
 #include "game/boxes.h"
 #include "game/status.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 
 namespace {

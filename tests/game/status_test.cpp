@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/png.h"
+#include "host/png.h"
 #include "support/fresh_program.h"
 #include "support/png_reader.h"
 #include "support/scratch_directory.h"

@@ -2,8 +2,8 @@
 // gives them to the options.
 #pragma once
 
+#include "backends/sdl/input_map.h"
 #include "options/input_names.h"
-#include "platform/sdl/input_map.h"
 
 inline InputNames SdlNames() {
   return {[](std::string_view name) -> std::optional<int> {

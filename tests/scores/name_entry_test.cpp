@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "support/fresh_program.h"
 #include "typing.h"
 

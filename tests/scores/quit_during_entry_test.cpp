@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"

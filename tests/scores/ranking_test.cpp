@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "rank_names.h"
 #include "scores/highscores.h"
 #include "support/fresh_program.h"

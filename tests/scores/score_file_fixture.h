@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 #include "support/child_process.h"
 #include "support/fresh_program.h"
 #include "support/host.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/files.h"
+#include "host/files.h"
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "support/fresh_program.h"
 #include "support/scratch_directory.h"
 

@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/processes.h"
+#include "host/processes.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "scores/highscore_file.h"
 #include "support/fresh_program.h"
 #include "support/host.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/recorder.h"
-#include "platform/script/script_reader.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "recording/recorder.h"
+#include "recording/script/script_reader.h"
 #include "shell/program.h"
 #include "support/fresh_program.h"
 #include "support/replay_run.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/script/script_feed.h"
-#include "platform/script/script_reader.h"
-#include "platform/script/script_writer.h"
+#include "recording/script/script_feed.h"
+#include "recording/script/script_reader.h"
+#include "recording/script/script_writer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/graphics.h"
-#include "platform/palette.h"
-#include "platform/sdl/frame_convert.h"
+#include "backends/sdl/frame_convert.h"
+#include "machine/graphics.h"
+#include "machine/palette.h"
 
 // The palette as opaque 0xAARRGGBB.
 inline PixelColours ArgbColours() {

@@ -2,6 +2,6 @@
 // as start-up leaves it, on a headless backend.
 #pragma once
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 
 HeadlessBackend& FreshProgram();

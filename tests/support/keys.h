@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 // What a press of the key puts in the keyboard buffer.
 inline std::string KeyChars(std::uint16_t code) {

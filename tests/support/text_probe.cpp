@@ -1,7 +1,7 @@
 // Finding the game's texts in screenshots.
 #include "support/text_probe.h"
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 
 bool ShotShowsText(const RgbImage& shot, int x, int y, std::uint8_t horizontal,

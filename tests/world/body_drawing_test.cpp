@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "support/fresh_program.h"
 #include "support/keys.h"
 #include "world/bodies.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "diver_fixture.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace {
 

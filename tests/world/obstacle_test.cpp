@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "support/fresh_program.h"
 #include "world/bodies.h"
 

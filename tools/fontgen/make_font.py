@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the game's 8x8 text font, src/platform/font8x8_data.cpp: every code of
+"""Builds the game's 8x8 text font, src/machine/font8x8_data.cpp: every code of
 code page 437 gets the glyph of its character, drawn in extra_glyphs.txt where
 we drew it, else taken from the public-domain console font Uni2-VGA8 (Debian's
 console-setup-linux) through the font's Unicode table. With --check it writes
@@ -15,7 +15,7 @@ from pathlib import Path
 
 FONT = Path("/usr/share/consolefonts/Uni2-VGA8.psf.gz")
 DRAWINGS = Path(__file__).resolve().with_name("extra_glyphs.txt")
-OUTPUT = Path(__file__).resolve().parents[2] / "src/platform/font8x8_data.cpp"
+OUTPUT = Path(__file__).resolve().parents[2] / "src/machine/font8x8_data.cpp"
 
 # The codec names control characters for these codes; on screen they are symbols.
 LOW_CODES = [
@@ -129,7 +129,7 @@ def source_text(table):
         f"// the glyphs of the console font {FONT.name} (Debian's console-setup-linux,",
         f"// public domain), and ours from tools/fontgen/{DRAWINGS.name} where that font",
         "// has none of its own or a wrong one. Rows top to bottom, bit 7 the leftmost pixel.",
-        '#include "platform/font8x8.h"',
+        '#include "machine/font8x8.h"',
         "",
         "const std::array<std::array<std::uint8_t, 8>, 256> font8x8{{",
         *rows,

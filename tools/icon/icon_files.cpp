@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/png.h"
+#include "host/png.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The icon's scene, placed on the game's screen around its surface.
 #include "tools/icon/icon_scene.h"
 
-#include "platform/graphics.h"
-#include "platform/palette.h"
+#include "machine/graphics.h"
+#include "machine/palette.h"
 #include "world/bodies.h"
 
 void DrawIconScene() {

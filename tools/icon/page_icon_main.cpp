@@ -2,8 +2,8 @@
 // build to turn into its PNG icons.
 #include <cstdio>
 
-#include "platform/backend.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
+#include "machine/backend.h"
 #include "tools/icon/icon_scene.h"
 
 int main(int argc, char** argv) {

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/standard_output.h"
-#include "platform/write_guard.h"
+#include "backends/headless/headless_backend.h"
+#include "host/files.h"
+#include "host/standard_output.h"
+#include "host/write_guard.h"
+#include "recording/script_file.h"
+#include "recording/starting_table.h"
 #include "shell/program.h"
-#include "shell/script_file.h"
-#include "shell/starting_table.h"
 #include "tools/replay/outputs.h"
 
 namespace {

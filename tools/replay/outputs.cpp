@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/png.h"
+#include "host/png.h"
+#include "machine/backend.h"
+#include "machine/graphics.h"
 #include "tools/replay/trace.h"
 
 ReplayOutputs::~ReplayOutputs() {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/backend.h"
+#include "machine/backend.h"
 
 namespace {
 

@@ -1,0 +1,141 @@
+// Showing frames on the page, the waits of Delay and the key loops, and the
+// page's key events as keyboard interrupts.
+#include "backends/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <string_view>
+
+#include "backends/web/web_page.h"
+#include "machine/console.h"
+#include "machine/keyboard.h"
+#include "machine/palette.h"
+#include "machine/shown_rows.h"
+
+namespace {
+
+// The longest a wait pass sleeps; a key event ends it at once, so a box
+// answers as fast as with 1 ms passes while its tab stays cool.
+constexpr double waitPassMs = 250.0;
+
+// 0xRRGGBB as the bytes R, G, B, A of a little-endian word.
+std::uint32_t CanvasWord(std::uint32_t rgb) {
+  const std::uint32_t r = (rgb >> 16) & 0xFF;
+  const std::uint32_t g = (rgb >> 8) & 0xFF;
+  const std::uint32_t b = rgb & 0xFF;
+  return 0xFF000000u | (b << 16) | (g << 8) | r;
+}
+
+}  // namespace
+
+WebBackend::WebBackend() : startMs(emscripten_get_now()) {}
+
+bool WebBackend::OpenScreen(std::string& failure) {
+  open = VexaPageOpen(reinterpret_cast<std::uint8_t*>(rgba.data()));
+  if (!open) failure = "the page has no canvas";
+  shownBkColour = -1;
+  return open;
+}
+
+void WebBackend::CloseScreen() {
+  if (open) VexaPageClose();
+  open = false;
+}
+
+std::uint32_t WebBackend::NowMs() {
+  return static_cast<std::uint32_t>(emscripten_get_now() - startMs);
+}
+
+void WebBackend::SleepUntil(std::uint32_t ms) {
+  TellReading();
+  Present();
+  VexaPageSleepUntil(startMs + ms, true);
+  TakeKeys(KeyBudget::all);
+}
+
+void WebBackend::WaitPass() {
+  TakeKeys(KeyBudget::one);
+  TellReading();
+  Present();
+  VexaPageSleepUntil(emscripten_get_now() + waitPassMs, false);
+}
+
+void WebBackend::FetchStoredFile(const char* name) {
+  VexaPageFetchFile(name);
+}
+
+bool WebBackend::KeepFile(const char* name) {
+  return VexaPageKeepFile(name);
+}
+
+bool WebBackend::KeepsFiles() {
+  return VexaPageKeepsFiles();
+}
+
+// A tab may be closed or killed at any moment: a name is stored when taken.
+void WebBackend::ScoreTaken() {
+  SaveNow();
+}
+
+// The page shows its letter keys while ReadKey waits, and hides them at
+// the next pass or frame after.
+void WebBackend::TellReading() {
+  const bool reading = ReadingCharacter();
+  if (reading != readingShown) VexaPageReadingName(reading);
+  readingShown = reading;
+}
+
+// Key events one at a time in a wait loop, as interrupts come between the
+// program's polls: a fast typist's characters never pile up and drop.
+void WebBackend::TakeKeys(KeyBudget budget) {
+  for (;;) {
+    char chars[8];
+    const int taken = VexaPageTakeKey(chars);
+    if (taken < 0) return;
+    const int scanByte = taken & 0xFF;
+    if (scanByte == 0) {
+      ReleaseAllKeys();  // the releases will go to another window
+      continue;
+    }
+    const auto count = static_cast<std::size_t>(taken >> 8);
+    KeyEvent(static_cast<std::uint8_t>(scanByte), std::string_view(chars, count));
+    if (budget == KeyBudget::one) return;
+  }
+}
+
+// Only the rows whose pixels changed go to the canvas, in runs: the game
+// writes many rows again as they were (the status values, the surface).
+void WebBackend::Present() {
+  if (!open) return;
+  const bool everything = graph.BkColour() != shownBkColour;
+  DirtyRowFlags rows;
+  if (TakeRowsToShow(shownBkColour, rows).Empty()) return;  // a waiting program costs nothing
+  const std::uint8_t bkColour = graph.BkColour();
+  std::array<std::uint32_t, 16> words{};
+  for (std::size_t colour = 0; colour < words.size(); ++colour) {
+    words[colour] = CanvasWord(ShownColour(static_cast<std::uint8_t>(colour), bkColour));
+  }
+  int runStart = -1;
+  for (int y = 0; y <= screenHeight; ++y) {
+    const bool shown = y < screenHeight && rows[static_cast<std::size_t>(y)] &&
+                       (ConvertRow(y, words) || everything);
+    if (shown && runStart < 0) runStart = y;
+    if (!shown && runStart >= 0) {
+      VexaPageShow(runStart, y - 1);
+      runStart = -1;
+    }
+  }
+  shownBkColour = bkColour;
+}
+
+bool WebBackend::ConvertRow(int y, const std::array<std::uint32_t, 16>& words) {
+  const Framebuffer& pixels = graph.Pixels();
+  bool changed = false;
+  for (std::size_t i = static_cast<std::size_t>(y) * screenWidth;
+       i < static_cast<std::size_t>(y + 1) * screenWidth; ++i) {
+    const std::uint32_t word = words[pixels[i] & 15];
+    changed = changed || rgba[i] != word;
+    rgba[i] = word;
+  }
+  return changed;
+}

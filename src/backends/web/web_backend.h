@@ -1,0 +1,43 @@
+// The game in a browser page: the framebuffer on a canvas in the palette,
+// the page's clock, key events from the page, and waits that yield to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "machine/backend.h"
+#include "machine/graphics.h"
+
+class WebBackend : public Backend {
+ public:
+  WebBackend();
+
+  bool OpenScreen(std::string& failure) override;
+  void CloseScreen() override;
+  std::uint32_t NowMs() override;
+  void SleepUntil(std::uint32_t ms) override;
+  void WaitPass() override;
+  bool ConsoleInColour() override { return true; }
+  void FetchStoredFile(const char* name) override;
+  bool KeepFile(const char* name) override;
+  bool KeepsFiles() override;
+  void ScoreTaken() override;
+
+ private:
+  enum class KeyBudget { one, all };
+
+  void TakeKeys(KeyBudget budget);
+  void TellReading();
+  void Present();
+  // Row y of the framebuffer into rgba in the colours' canvas words; true
+  // when any pixel changed.
+  bool ConvertRow(int y, const std::array<std::uint32_t, 16>& words);
+
+  double startMs;  // the page's clock when the program started
+  bool open = false;
+  int shownBkColour = -1;     // -1: the canvas holds nothing yet
+  bool readingShown = false;  // what the page last heard of ReadKey's wait
+  // RGBA bytes, as the canvas's ImageData reads them.
+  std::array<std::uint32_t, screenWidth * screenHeight> rgba{};
+};

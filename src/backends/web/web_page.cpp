@@ -1,0 +1,52 @@
+// The JavaScript behind web_page.h; the objects it calls come from web/glue.
+#include "backends/web/web_page.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(bool, VexaPageOpen, (std::uint8_t* rgba), {
+  return VexaScreen.open(rgba);
+});
+
+EM_JS(void, VexaPageClose, (), {
+  VexaScreen.close();
+});
+
+EM_JS(void, VexaPageShow, (int first, int last), {
+  VexaScreen.show(first, last);
+});
+
+EM_JS(int, VexaPageTakeKey, (char* chars), {
+  return VexaKeys.take(chars);
+});
+
+// An async import is known to other files only by a name of its own, so
+// the backend reaches it through VexaPageSleepUntil below.
+EM_ASYNC_JS(void, VexaPageSleep, (double pageMs, bool frame), {
+  await VexaPace.sleepUntil(pageMs, frame);
+});
+
+EM_JS(void, VexaPageFetchFile, (const char* name), {
+  VexaStore.bringIn(UTF8ToString(name));
+});
+
+EM_JS(bool, VexaPageKeepFile, (const char* name), {
+  return VexaStore.keep(UTF8ToString(name));
+});
+
+EM_JS(bool, VexaPageKeepsFiles, (), {
+  return VexaStore.usable();
+});
+
+EM_JS(void, VexaPageReadingName, (bool reading), {
+  VexaTouch.readingName(reading);
+});
+
+EM_JS(void, VexaPageEnded, (int status), {
+  VexaRun.ended(status);
+});
+// clang-format on
+
+void VexaPageSleepUntil(double pageMs, bool frame) {
+  VexaPageSleep(pageMs, frame);
+}

@@ -1,0 +1,16 @@
+// PNGs: the framebuffer as a 640 x 480 RGB screenshot in the palette's
+// colours, and any other RGB picture.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "machine/graphics.h"
+
+// Returns false (with errno set by the C library) when the file cannot be written.
+bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColour);
+
+// Any RGB picture, pixel by pixel: at(x, y) is 0xRRGGBB. Fails as WriteScreenshot does.
+using PixelSource = std::function<std::uint32_t(int x, int y)>;
+bool WritePng(const std::string& path, int width, int height, const PixelSource& at);

@@ -1,8 +1,0 @@
-// Cutting a file back on Windows.
-#include "platform/cut_file.h"
-
-#include <io.h>
-
-int CutFile(std::FILE* file, std::int64_t length) {
-  return ::_chsize_s(::_fileno(file), length);
-}

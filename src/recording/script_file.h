@@ -1,0 +1,12 @@
+// A replay script or recording read from its file, as vexa-replay and
+// vexa --play take it.
+#pragma once
+
+#include <string>
+
+#include "recording/script/script_event.h"
+
+// Reads and checks the whole file, table and all. Returns false with
+// "PATH: reason" (a line number where one is to blame) in error. A
+// recording's unfinished last line, left out, is said on standard error.
+bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error);
