@@ -2,6 +2,7 @@
 // config file say.
 #include <iostream>
 
+#include "core/language.h"
 #include "options/command_line.h"
 #include "options/xdg_directories.h"
 #include "platform/sdl/input_map.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine =
       ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
+  language = commandLine.options.language;
   // Started from a menu, nobody reads the console: the game goes on.
   if (DropUnwritableStandardOutput()) {
     std::cerr << "vexa: the standard output is closed; the console's lines are left out\n";
