@@ -93,6 +93,29 @@ TEST(ConfigFile, EveryEntryIsApplied) {
   EXPECT_EQ(options.mappingFile, "/cfg/pads.txt");  // beside the config file
 }
 
+TEST(ConfigFile, TheLanguageIsSkOrEnAndAnythingElseIsLeftOut) {
+  const struct {
+    std::string text;
+    Language read;
+    std::string warning;
+  } cases[] = {
+      {"language = \"en\"\n", Language::english, ""},
+      {"language = \"sk\"\n", Language::slovak, ""},
+      {"language = \"EN\"\n", Language::slovak,
+       "vexa: /cfg/vexa.toml:1: language: expected \"sk\" or \"en\"; ignored\n"},
+      {"language = 1\n", Language::slovak,
+       "vexa: /cfg/vexa.toml:1: language: expected \"sk\" or \"en\"; ignored\n"},
+      {"[window]\nlanguage = \"en\"\n", Language::slovak,
+       "vexa: /cfg/vexa.toml:2: window.language: unknown key; ignored\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string warnings;
+    EXPECT_EQ(ReadAll(c.text, warnings).language, c.read);
+    EXPECT_EQ(warnings, c.warning);
+  }
+}
+
 // A key given to a game key leaves the default list that had it.
 TEST(ConfigFile, AKeyTakenFromADefaultLeavesIt) {
   std::string warnings;
