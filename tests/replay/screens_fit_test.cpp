@@ -63,7 +63,8 @@ void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.shot;
 }
 
-// Each script run once in each language.
+// Each script run once in each language, however many of its screens one
+// process checks (all of them where the tests run as one program).
 struct RunPair {
   ReplayRun slovak;
   ReplayRun english;
@@ -80,7 +81,8 @@ const RunPair& RunsOf(const std::string& script) {
 
 class ScreenFit : public testing::TestWithParam<Screen> {};
 
-TEST_P(ScreenFit, EnglishDiffersOnlyInsideTheSlots) {
+// Both checks of a screen in one test: its two runs are the test's cost.
+TEST_P(ScreenFit, EnglishStaysInsideTheSlotsAndIsTheCheckedInPicture) {
   const Screen& screen = GetParam();
   const RunPair& runs = RunsOf(screen.script);
   ASSERT_EQ(runs.slovak.status, 0) << runs.slovak.errors;
@@ -103,15 +105,11 @@ TEST_P(ScreenFit, EnglishDiffersOnlyInsideTheSlots) {
   }
   // Every screen has words of its own: the same picture means no English.
   EXPECT_GT(differing, 0);
-}
 
-TEST_P(ScreenFit, EnglishIsTheCheckedInPicture) {
-  const Screen& screen = GetParam();
-  const RgbImage shown = RunsOf(screen.script).english.ReadShot(screen.shot);
   RgbImage checkedIn;
   const std::string path = std::string(VEXA_FIXTURES_DIR) + "/screens/en/" + screen.shot + ".png";
   ASSERT_TRUE(ReadPng(path, checkedIn)) << path;
-  EXPECT_TRUE(shown.rgb == checkedIn.rgb) << "scripts/english-screens.sh writes it again";
+  EXPECT_TRUE(english.rgb == checkedIn.rgb) << "scripts/english-screens.sh writes it again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
