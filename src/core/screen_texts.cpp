@@ -1,5 +1,5 @@
-// The game's texts in Slovak, its own, and in English, each English text as
-// long as the room its Slovak one has.
+// The game's texts in Slovak, its own, and in English, each English text
+// within the room its Slovak one has.
 #include "core/screen_texts.h"
 
 namespace {
