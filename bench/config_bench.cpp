@@ -19,10 +19,10 @@ void BM_ConfigOfBadLines(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) text += i % 10 == 9 ? "\xff\n" : "= bad\n";
   text += "scale = 3\n";
   for (auto _ : state) {
-    WindowOptions options;
+    Options options;
     std::ostringstream warnings;
     ReadConfigText(text, "vexa.toml", NoNames(), options, warnings);
-    benchmark::DoNotOptimize(options.scale);
+    benchmark::DoNotOptimize(options.window.scale);
   }
   state.SetComplexityN(state.range(0));
 }

@@ -2,7 +2,7 @@
 #include "frontend/help_pager.h"
 
 #include "core/numbers.h"
-#include "frontend/help_text.h"
+#include "core/screen_texts.h"
 #include "frontend/menu_panel.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
@@ -14,15 +14,19 @@ void DrawHelpPage(const MenuState& menu) {
   const int start = menu.helpStart;
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(15);
-  graph.OutTextXY(20, cy - 90, "NAVOD " + IntToText(start) + "/" + IntToText(helpLineCount));
+  const ScreenTexts& texts = Texts();
+  graph.OutTextXY(20, cy - 90,
+                  std::string(texts.helpTitle) + IntToText(start) + "/" + IntToText(helpLineCount));
   graph.SetColor(2);
-  graph.OutTextXY(90, cy + 90, "ESC-EXIT");
+  graph.OutTextXY(90, cy + 90, texts.helpExit);
   for (int i = 0; i < helpPageLines; ++i) {
-    if (start + i <= helpLineCount) graph.OutTextXY(20, cy - 70 + 8 * i, helpLines[start + i]);
+    if (start + i <= helpLineCount) {
+      graph.OutTextXY(20, cy - 70 + 8 * i, texts.helpLines[start + i]);
+    }
   }
   graph.SetColor(7);
-  if (start > 1) graph.OutTextXY(20, cy + 90, "hore");
-  if (start + helpPageLines < helpLineCount) graph.OutTextXY(190, cy + 90, "dole");
+  if (start > 1) graph.OutTextXY(20, cy + 90, texts.helpUp);
+  if (start + helpPageLines < helpLineCount) graph.OutTextXY(190, cy + 90, texts.helpDown);
 }
 
 bool CanTurnDown(const MenuState& menu) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/screen_texts.h"
 #include "core/settings.h"
 #include "frontend/menu_panel.h"
-#include "frontend/menu_texts.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
 #include "scores/highscores.h"
@@ -20,25 +20,27 @@ void DrawHeading(const MenuState& menu) {
   const int cy = PanelCentreY();
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(15);
-  graph.OutTextXY(20, cy - 70, "HIGHSCORE");
+  const ScreenTexts& texts = Texts();
+  graph.OutTextXY(20, cy - 70, texts.highScoreTitle);
   graph.SetTextJustify(rightText, middleText);
   graph.SetColor(7);
-  graph.OutTextXY(220, cy - 80, "obtiaznost:");
+  graph.OutTextXY(220, cy - 80, texts.difficultyHeading);
   graph.SetColor(2);
-  graph.OutTextXY(220, cy - 70, difficultyNames[menu.shownDifficulty]);
+  graph.OutTextXY(220, cy - 70, texts.difficultyNames[menu.shownDifficulty]);
 }
 
 // The neighbours to step to; none beyond the ends, the viewer never wraps.
 void DrawHints(const MenuState& menu) {
   const int cy = PanelCentreY();
+  const auto& names = Texts().difficultyNames;
   graph.SetColor(2);
   if (menu.shownDifficulty > 1) {
     graph.SetTextJustify(leftText, middleText);
-    graph.OutTextXY(20, cy + 90, std::string("<-") += difficultyNames[menu.shownDifficulty - 1]);
+    graph.OutTextXY(20, cy + 90, std::string("<-") += names[menu.shownDifficulty - 1]);
   }
   if (menu.shownDifficulty < difficultyCount) {
     graph.SetTextJustify(rightText, middleText);
-    graph.OutTextXY(220, cy + 90, std::string(difficultyNames[menu.shownDifficulty + 1]) + "->");
+    graph.OutTextXY(220, cy + 90, std::string(names[menu.shownDifficulty + 1]) + "->");
   }
 }
 
@@ -65,7 +67,7 @@ void StepDifficulty(MenuState& menu, int step) {
   const int cy = PanelCentreY();
   graph.SetTextJustify(rightText, middleText);
   graph.SetColor(0);
-  graph.OutTextXY(220, cy - 70, difficultyNames[menu.shownDifficulty]);
+  graph.OutTextXY(220, cy - 70, Texts().difficultyNames[menu.shownDifficulty]);
   menu.menuLatch = true;
   menu.shownDifficulty += step;
   ClearRowsAndHints();

@@ -5,16 +5,19 @@
 #include <array>
 
 #include "core/numbers.h"
+#include "core/screen_texts.h"
 #include "core/settings.h"
 #include "frontend/menu_panel.h"
-#include "frontend/menu_texts.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
 
 namespace {
 
+// The list's items are the texts' items.
+static_assert(quitItem + 1 == menuItemCount);
+
 // Offsets from the panel's centre row.
-constexpr std::array<int, quitItem + 1> itemRowOffsets{-55, -40, -30, -20, -10, 0, 10, 25};
+constexpr std::array<int, menuItemCount> itemRowOffsets{-55, -40, -30, -20, -10, 0, 10, 25};
 
 // Drawn again in the background colour before its value changes.
 void EraseItem(const MenuState& menu, std::uint8_t item) {
@@ -104,24 +107,20 @@ std::int16_t GameSpeedPercent(std::int16_t frameDelayMs) {
 }
 
 std::string MenuItemText(const MenuState& menu, std::uint8_t item) {
+  const ScreenTexts& texts = Texts();
+  std::string text(texts.menuItems[item]);
   switch (item) {
-    case newGameItem:
-      return "NOVA GAMESA";
     case difficultyItem:
-      return std::string("OBTIAZOST        :") += difficultyNames[settings.difficulty];
+      return text += texts.difficultyNames[settings.difficulty];
     case visibleItem:
       // The item asks whether fish stay visible, the opposite of hiding them.
-      return std::string("VIDNO ZA PREKAZKY:") += yesNoTexts[!menu.chosenHideBehindObstacles];
+      return text += texts.yesNoTexts[!menu.chosenHideBehindObstacles];
     case colouredItem:
-      return std::string("FAREBNE RYBY     :") += yesNoTexts[menu.chosenColouredFish];
+      return text += texts.yesNoTexts[menu.chosenColouredFish];
     case speedItem:
-      return "RYCHLOST HRY     :" + IntToText(GameSpeedPercent(settings.frameDelayMs)) + "%";
-    case highScoreItem:
-      return "HIGHSCORE";
-    case helpItem:
-      return "NAVOD";
+      return text + IntToText(GameSpeedPercent(settings.frameDelayMs)) + "%";
     default:
-      return "KONIEC";
+      return text;
   }
 }
 
@@ -132,7 +131,7 @@ std::int16_t MenuItemRow(std::uint8_t item) {
 void DrawMainList(const MenuState& menu) {
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(15);
-  graph.OutTextXY(20, PanelCentreY() - 70, "MENU");
+  graph.OutTextXY(20, PanelCentreY() - 70, Texts().menuTitle);
   for (std::uint8_t item = 0; item <= quitItem; ++item) {
     graph.SetColor(item == menu.selectedItem ? 6 : 14);
     graph.OutTextXY(20, MenuItemRow(item), MenuItemText(menu, item));

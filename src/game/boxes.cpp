@@ -4,29 +4,15 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/screen_texts.h"
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
 
 namespace {
 
-struct EndBoxStyle {
-  std::uint8_t fill;
-  std::string_view firstLine;
-  std::string_view valueText;  // the number follows it on the second line
-};
-
-constexpr std::array<EndBoxStyle, 3> endBoxStyles{{
-    {12, "SI MRTVY", "ZIVOTOV : "},
-    {4, "SI MRTVY ALE UZ NAOZAJ", "TVOJE SCORE : "},
-    {2, "NEXT", "LEVEL : "},
-}};
-
-constexpr std::string_view endBoxLastLine = "pokracuj klavesou ENTER";
-
-const EndBoxStyle& StyleOf(EndBoxKind kind) {
-  return endBoxStyles[static_cast<int>(kind)];
-}
+// By kind: a lost life, the game's end, the next level.
+constexpr std::array<std::uint8_t, endBoxKindCount> endBoxFills{12, 4, 2};
 
 bool EscOrEnterHeld() {
   return KeyHeld(keyEsc) || KeyHeld(keyEnter);
@@ -41,9 +27,10 @@ void PauseBar() {
 }  // namespace
 
 std::array<std::string, 3> EndBoxLines(EndBoxKind kind, std::int16_t value) {
-  const EndBoxStyle& style = StyleOf(kind);
-  return {std::string(style.firstLine), std::string(style.valueText) + IntToText(value),
-          std::string(endBoxLastLine)};
+  const ScreenTexts& texts = Texts();
+  const EndBoxTexts& box = texts.endBoxes[static_cast<int>(kind)];
+  return {std::string(box.firstLine), std::string(box.valueText) + IntToText(value),
+          std::string(texts.endBoxLastLine)};
 }
 
 bool RunPauseBox() {
@@ -52,8 +39,8 @@ bool RunPauseBox() {
   PauseBar();
   const std::int16_t centre = static_cast<std::int16_t>(graph.GetMaxX() / 2);
   graph.SetTextJustify(centreText, middleText);
-  graph.OutTextXY(centre, 10, "ESC - POKRACOVAT");
-  graph.OutTextXY(centre, 20, "ENTER - KONIEC");
+  graph.OutTextXY(centre, 10, Texts().pauseGoOn);
+  graph.OutTextXY(centre, 20, Texts().pauseQuit);
   graph.SetTextJustify(leftText, topText);
 
   // The press that opened the box must not close it.
@@ -72,7 +59,7 @@ void ShowEndBox(EndBoxKind kind, std::int16_t value) {
   graph.SetColor(15);
   graph.SetTextJustify(centreText, middleText);
   const std::int16_t centre = static_cast<std::int16_t>(graph.GetMaxX() / 2);
-  graph.SetFillStyle(solidFill, StyleOf(kind).fill);
+  graph.SetFillStyle(solidFill, endBoxFills[static_cast<int>(kind)]);
   graph.Bar(static_cast<std::int16_t>(centre - 150), 70, static_cast<std::int16_t>(centre + 150),
             130);
   const std::array<std::string, 3> lines = EndBoxLines(kind, value);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+// In the order of the texts' endBoxes.
 enum class EndBoxKind : std::uint8_t { lostLife, gameOver, nextLevel };
 
 // The box's three lines, top to bottom.

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::int16_t panelX = 10;
 constexpr std::array<std::int16_t, statusRows> rowY{10, 20, 30, 40, 50};
-constexpr std::array<std::string_view, statusRows> labels{
-    "KYSLIK:     %", "ENERGY:     %", "HODNOT:     $", "SKORE :     $", "ZBRAN :     %"};
 
 // Seven blanks skip the gauge's name, so the digits land in the value cells.
 constexpr std::string_view valueIndent = "       ";
@@ -42,10 +40,13 @@ void DrawStatusLabels(std::int16_t level, std::int16_t lives) {
   graph.SetTextJustify(rightText, topText);
   graph.SetColor(white);
   const std::int16_t right = static_cast<std::int16_t>(graph.GetMaxX() - 10);
-  graph.OutTextXY(right, 10, "LEVEL : " + IntToText(level));
-  graph.OutTextXY(right, 30, "ZIVOT : " + IntToText(lives));
+  const ScreenTexts& texts = Texts();
+  graph.OutTextXY(right, 10, std::string(texts.levelLabel) + IntToText(level));
+  graph.OutTextXY(right, 30, std::string(texts.livesLabel) + IntToText(lives));
   graph.SetTextJustify(leftText, topText);
-  for (int row = 0; row < statusRows; ++row) graph.OutTextXY(panelX, rowY[row], labels[row]);
+  for (int row = 0; row < statusRows; ++row) {
+    graph.OutTextXY(panelX, rowY[row], texts.gaugeLabels[row]);
+  }
 }
 
 void EraseStatusValues() {

@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen_texts.h"
+
 // One gauge's value as it is written into its five cells.
 struct StatusValue {
   std::string text;
   std::uint8_t colour = 15;
 };
 
-inline constexpr int statusRows = 5;
+inline constexpr int statusRows = gaugeCount;
 
 // Oxygen, energy, carried pearl, score and weapon, top to bottom.
 std::array<StatusValue, statusRows> StatusValues(std::int16_t score);

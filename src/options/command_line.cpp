@@ -34,6 +34,10 @@ std::string CheckNamed(const std::string& value) {
   return value.empty() ? "an empty name is no file" : std::string{};
 }
 
+std::string CheckLanguage(const std::string& value) {
+  return LanguageNamed(value) ? std::string{} : value + " is not sk or en";
+}
+
 // A check that adds nothing to the option's line in the help.
 CLI::Validator Quiet(CLI::Validator validator) {
   validator.description("");
@@ -45,6 +49,7 @@ struct Given {
   bool window = false;
   std::string scale;
   std::string config;
+  std::string language;
   bool printConfig = false;
 };
 
@@ -60,7 +65,9 @@ int Told(const std::string& text, const char* what, std::ostream& out, std::ostr
   return number;
 }
 
-void ApplyGiven(const Given& given, WindowOptions& window) {
+void ApplyGiven(const Given& given, Options& options) {
+  if (!given.language.empty()) options.language = *LanguageNamed(given.language);
+  WindowOptions& window = options.window;
   if (given.fullscreen) window.fullscreen = true;
   if (given.window) window.fullscreen = false;
   if (given.scale == "fill") {
@@ -86,6 +93,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
                      "), or fill: the largest 4:3 picture")
       ->type_name("N|fill")
       ->check(CLI::Validator(CheckScale, ""));
+  app.add_option("--language", given.language,
+                 "The language of the game's screens and console: sk, Slovak, the game's own "
+                 "(the default), or en, English")
+      ->type_name("sk|en")
+      ->check(CLI::Validator(CheckLanguage, ""));
   app.add_option("--config", given.config, "Read this config file instead of the usual one")
       ->type_name("FILE")
       ->check(Quiet(CLI::ExistingFile));
@@ -134,8 +146,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
     }
   }
   const bool named = !given.config.empty();
-  ReadConfigFile(named ? given.config : DefaultConfigPath(), named, names, result.options.window,
-                 err);
-  ApplyGiven(given, result.options.window);
+  ReadConfigFile(named ? given.config : DefaultConfigPath(), named, names, result.options, err);
+  ApplyGiven(given, result.options);
   return result;
 }

@@ -26,13 +26,14 @@ class ConfigReader {
   ConfigReader(const std::string& file, const InputNames& inputNames, std::ostream& out)
       : path(file), names(inputNames), warnings(out) {}
 
-  void Read(const std::string& text, WindowOptions& options);
+  void Read(const std::string& text, Options& options);
 
  private:
   using Lookup = std::function<std::optional<int>(std::string_view)>;
 
   void Warn(const toml::source_region& where, std::string_view key, std::string_view what);
   const toml::table* Section(const toml::table& root, std::string_view name);
+  void ReadLanguage(const toml::node& value, Language& language);
   void ReadWindow(const toml::table& window, WindowOptions& options);
   void ReadScale(const toml::node& value, WindowOptions& options);
   void ReadController(const toml::table& controller, WindowOptions& options);
@@ -83,16 +84,27 @@ const toml::table* ConfigReader::Section(const toml::table& root, std::string_vi
   return node->as_table();
 }
 
-void ConfigReader::Read(const std::string& text, WindowOptions& options) {
+void ConfigReader::Read(const std::string& text, Options& options) {
   const toml::table root = ParseLeniently(text, path, warnings);
-  WarnUnknown(root, "", false, {"window", "keys", "controller"});
-  if (const toml::table* window = Section(root, "window")) ReadWindow(*window, options);
+  WarnUnknown(root, "", false, {"language", "window", "keys", "controller"});
+  if (const toml::node* chosen = root.get("language")) ReadLanguage(*chosen, options.language);
+  if (const toml::table* window = Section(root, "window")) ReadWindow(*window, options.window);
   if (const toml::table* keys = Section(root, "keys")) {
     WarnUnknown(*keys, "keys", true, {});
-    ReadBindings(*keys, "keys", names.key, false, options.keys);
+    ReadBindings(*keys, "keys", names.key, false, options.window.keys);
   }
   if (const toml::table* controller = Section(root, "controller")) {
-    ReadController(*controller, options);
+    ReadController(*controller, options.window);
+  }
+}
+
+void ConfigReader::ReadLanguage(const toml::node& value, Language& language) {
+  const auto name = value.value_exact<std::string>();
+  const std::optional<Language> named = name ? LanguageNamed(*name) : std::nullopt;
+  if (named) {
+    language = *named;
+  } else {
+    Warn(value.source(), "language", "expected \"sk\" or \"en\"");
   }
 }
 
@@ -245,7 +257,7 @@ std::string DefaultConfigPath(const char* xdgConfigHome, const char* home) {
 }
 
 void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,
-                    WindowOptions& options, std::ostream& warnings) {
+                    Options& options, std::ostream& warnings) {
   if (path.empty()) return;
   const int fd = OpenWithoutWaiting(path.c_str());
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR) && !mustExist) return;
@@ -260,6 +272,6 @@ void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& n
 }
 
 void ReadConfigText(const std::string& text, const std::string& path, const InputNames& names,
-                    WindowOptions& options, std::ostream& warnings) {
+                    Options& options, std::ostream& warnings) {
   ConfigReader(path, names, warnings).Read(text, options);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "options/input_names.h"
+#include "options/options.h"
 #include "options/window_options.h"
 
 // $XDG_CONFIG_HOME/vexa/vexa.toml, else ~/.config/vexa/vexa.toml; empty
@@ -15,12 +16,12 @@
 std::string DefaultConfigPath(const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME"),
                               const char* home = std::getenv("HOME"));
 
-// Applies the file's entries over `options`. A file that is not there
-// changes nothing and says nothing unless `mustExist`; one that is no
-// regular file or is larger than 1 MiB is reported and changes nothing.
+// Applies the file's entries over `options` (the window's and the language). A file that is not
+// there changes nothing and says nothing unless `mustExist`; one that is no regular file or is
+// larger than 1 MiB is reported and changes nothing.
 void ReadConfigFile(const std::string& path, bool mustExist, const InputNames& names,
-                    WindowOptions& options, std::ostream& warnings);
+                    Options& options, std::ostream& warnings);
 
 // The same for a file's text; `path` only names it in the warnings.
 void ReadConfigText(const std::string& text, const std::string& path, const InputNames& names,
-                    WindowOptions& options, std::ostream& warnings);
+                    Options& options, std::ostream& warnings);

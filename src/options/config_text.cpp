@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "options/options.h"
 #include "options/window_options.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::string BindingLines(const Bindings& bindings) {
 }  // namespace
 
 std::string DefaultConfigText() {
-  const WindowOptions defaults;
+  const Options chosen;
+  const WindowOptions& defaults = chosen.window;
   char deadZone[32];
   std::snprintf(deadZone, sizeof deadZone, "%.2f", defaults.deadZone);
   return std::string(
@@ -33,9 +35,15 @@ std::string DefaultConfigText() {
              "# or the file given with --config, never written; the command line wins\n"
              "# over it. Every value here is the default.\n"
              "\n"
-             "[window]\n"
-             "# Start in fullscreen (true) or in a window (false); F11 switches.\n"
-             "fullscreen = ") +
+             "# The language of the game's screens and console: \"sk\", Slovak, the\n"
+             "# game's own, or \"en\", English.\n"
+             "language = \"") +
+         std::string(LanguageName(chosen.language)) +
+         "\"\n"
+         "\n"
+         "[window]\n"
+         "# Start in fullscreen (true) or in a window (false); F11 switches.\n"
+         "fullscreen = " +
          (defaults.fullscreen ? "true" : "false") +
          "\n"
          "# The window's first size as a whole factor of 640 x 480, 1 to " +

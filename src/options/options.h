@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "core/language.h"
 #include "options/window_options.h"
 
 struct Options {
   WindowOptions window;
+  Language language = Language::slovak;  // the screens' and the console's
   std::string dataDir;     // --data-dir or --user-data's; empty: the current directory
   bool userData = false;   // --user-data: dataDir is made when missing
   std::string recordPath;  // --record: where the session is written down

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/screen_texts.h"
 #include "host/files.h"
 #include "host/save_lock.h"
 #include "machine/backend.h"
@@ -184,8 +185,8 @@ bool LoadHighScores() {
   if (!HighScoreFileExists(StoredPath().c_str())) {
     // Where nothing is kept the console claims no file.
     const bool told =
-        !ActiveBackend().KeepsFiles() ||
-        (Write("subor ") && Write(fileName) && WriteLine(" neexistuje, vytvaram novy...."));
+        !ActiveBackend().KeepsFiles() || (Write(Texts().fileMissingBefore) && Write(fileName) &&
+                                          WriteLine(Texts().fileMissingAfter));
     if (!told) RunTimeError(errno, place);
     CreateDefaultHighScores();
     return false;
@@ -208,7 +209,7 @@ void SaveHighScores() {
   bool kept = false;
   const int number = StoreTable(kept);
   if (number != 0) RunTimeError(number, "SaveHighScores");
-  if (kept && !Write("subor vytvoreny....")) RunTimeError(errno, "SaveHighScores");
+  if (kept && !Write(Texts().fileWritten)) RunTimeError(errno, "SaveHighScores");
 }
 
 // A copy that took no name since it last stored the table writes nothing,

@@ -2,6 +2,7 @@
 #include "scores/name_entry.h"
 
 #include "core/numbers.h"
+#include "core/screen_texts.h"
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "scores/highscores.h"
@@ -21,9 +22,11 @@ void DrawNameBox(std::int16_t cx) {
   graph.SetColor(15);
   graph.Bar(cx - 150, 70, cx + 150, 130);
   graph.SetTextJustify(centreText, middleText);
-  graph.OutTextXY(cx, 80, "Dostal si sa medzi " + IntToText(rankCount) + " najlepsich");
+  const ScreenTexts& texts = Texts();
+  graph.OutTextXY(cx, 80,
+                  std::string(texts.rankedBefore) + IntToText(rankCount) += texts.rankedAfter);
   graph.SetTextJustify(leftText, middleText);
-  graph.OutTextXY(cx - 140, 100, "Zadaj meno : ");
+  graph.OutTextXY(cx - 140, 100, texts.namePrompt);
 }
 
 // x of the count-th typed character's cell.

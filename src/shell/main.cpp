@@ -4,6 +4,7 @@
 
 #include "backends/sdl/input_map.h"
 #include "backends/sdl/sdl_backend.h"
+#include "core/language.h"
 #include "host/standard_output.h"
 #include "host/write_guard.h"
 #include "options/command_line.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine =
       ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
+  language = commandLine.options.language;
   // Started from a menu, nobody reads the console: the game goes on.
   if (DropUnwritableStandardOutput()) {
     std::cerr << "vexa: the standard output is closed; the console's lines are left out\n";

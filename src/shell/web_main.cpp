@@ -2,10 +2,13 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "backends/web/web_backend.h"
 #include "backends/web/web_page.h"
+#include "core/language.h"
 #include "machine/backend.h"
 #include "scores/highscore_file.h"
 #include "shell/recorded_runs.h"
@@ -43,7 +46,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void VexaPictureSaved(int number) {
   NoteScreenshot(ScreenshotName(number));
 }
 
-int main() {
+// The page starts the program with "--language sk" or "--language en".
+int main(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::optional<Language> named = LanguageNamed(argv[i + 1]);
+    if (std::string_view(argv[i]) == "--language" && named) language = *named;
+  }
   static WebBackend backend;
   const std::string watched = WatchedRecording();
   const int status =

@@ -1,5 +1,5 @@
 // The help pager: the text, its two pages and the way out.
-#include "frontend/help_text.h"
+#include "core/screen_texts.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -9,10 +9,10 @@ TEST(HelpText, LinesHaveTheirLengths) {
                                                   24, 25, 25, 25, 23, 26, 21, 25, 9,  24,
                                                   19, 21, 24, 23, 23, 0,  25, 11, 0,  25};
   for (int line = 1; line <= helpLineCount; ++line) {
-    EXPECT_EQ(helpLines[line].size(), lengths[line]) << line;
+    EXPECT_EQ(Texts().helpLines[line].size(), lengths[line]) << line;
   }
-  EXPECT_EQ(helpLines[5].back(), ' ');
-  EXPECT_EQ(helpLines[11].substr(23), "  ");
+  EXPECT_EQ(Texts().helpLines[5].back(), ' ');
+  EXPECT_EQ(Texts().helpLines[11].substr(23), "  ");
 }
 
 class HelpPagerTest : public MenuTest {
@@ -61,15 +61,15 @@ TEST_F(HelpPagerTest, PagesShowTheirLinesAndHints) {
   OpenPager();
   EXPECT_TRUE(ShowsText(20, cy - 90, leftText, "NAVOD 1/29", 15));
   EXPECT_TRUE(ShowsText(90, cy + 90, leftText, "ESC-EXIT", 2));
-  EXPECT_TRUE(ShowsText(20, cy - 70, leftText, helpLines[1], 2));
-  EXPECT_TRUE(ShowsText(20, cy - 70 + 8 * 14, leftText, helpLines[15], 2));
+  EXPECT_TRUE(ShowsText(20, cy - 70, leftText, Texts().helpLines[1], 2));
+  EXPECT_TRUE(ShowsText(20, cy - 70 + 8 * 14, leftText, Texts().helpLines[15], 2));
   EXPECT_TRUE(ShowsText(190, cy + 90, leftText, "dole", 7));
   EXPECT_FALSE(AnyPixelIn(11, cy + 85, 60, cy + 95, 7));
   PassWith({keyDown});
   RunMenuPass(menu);
   EXPECT_TRUE(ShowsText(20, cy - 90, leftText, "NAVOD 16/29", 15));
-  EXPECT_TRUE(ShowsText(20, cy - 70, leftText, helpLines[16], 2));
-  EXPECT_TRUE(ShowsText(20, cy - 70 + 8 * 13, leftText, helpLines[29], 2));
+  EXPECT_TRUE(ShowsText(20, cy - 70, leftText, Texts().helpLines[16], 2));
+  EXPECT_TRUE(ShowsText(20, cy - 70 + 8 * 13, leftText, Texts().helpLines[29], 2));
   EXPECT_TRUE(ShowsText(20, cy + 90, leftText, "hore", 7));
   EXPECT_FALSE(AnyPixelIn(180, cy + 85, 229, cy + 95, 7));
   // Lines 25 and 28 are empty and leave their rows blank.

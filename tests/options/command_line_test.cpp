@@ -61,9 +61,10 @@ class CommandLineTest : public ::testing::Test {
 TEST_F(CommandLineTest, HelpListsEveryOptionAndEnds) {
   const CommandLine line = Run({"--help"});
   EXPECT_EQ(line.exitStatus, 0);
-  for (const char* option : {"Usage: vexa", "--help", "--version", "--fullscreen", "--window",
-                             "--scale N|fill", "--config FILE", "--data-dir DIR", "--user-data",
-                             "--record FILE", "--play FILE", "--print-config"}) {
+  for (const char* option :
+       {"Usage: vexa", "--help", "--version", "--fullscreen", "--window", "--scale N|fill",
+        "--language sk|en", "--config FILE", "--data-dir DIR", "--user-data", "--record FILE",
+        "--play FILE", "--print-config"}) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err.str(), "");
@@ -92,6 +93,9 @@ TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
       {{"--scale", "2x"}, "--scale: 2x is not"},
       {{"--scale", "filled"}, "--scale: filled is not"},
       {{"--scale"}, "--scale"},
+      {{"--language", "de"}, "--language: de is not sk or en"},
+      {{"--language", ""}, "--language:  is not sk or en"},
+      {{"--language"}, "--language"},
       {{"--config", "/nonexistent/vexa.toml"}, "--config"},
       {{"--config"}, "--config"},
       {{"--data-dir", "/nonexistent"}, "--data-dir"},
@@ -130,6 +134,11 @@ TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
   EXPECT_TRUE(line.options.window.fill);
   line = Run({"--scale", "4"});
   EXPECT_EQ(line.options.window.scale, 4);
+  WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "language = \"en\"\n");
+  EXPECT_EQ(Run({}).options.language, Language::english);
+  EXPECT_EQ(Run({"--language", "sk"}).options.language, Language::slovak);
+  WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "");
+  EXPECT_EQ(Run({"--language", "en"}).options.language, Language::english);
   EXPECT_FALSE(line.options.window.fill);
   // --config reads another file instead, with its warnings.
   WriteConfig(scratch / "other.toml", "[window]\nfullscreen = 1\n");
@@ -161,6 +170,7 @@ TEST_F(CommandLineTest, WithoutOptionsOrConfigEverythingIsTheDefault) {
   EXPECT_EQ(line.options.window.fill, defaults.fill);
   EXPECT_EQ(line.options.window.keys, defaults.keys);
   EXPECT_EQ(ScoreDirectory(line.options), "");
+  EXPECT_EQ(line.options.language, Language::slovak);
   EXPECT_EQ(out.str() + err.str(), "");
 }
 

@@ -15,12 +15,16 @@
 
 namespace {
 
-WindowOptions Read(const std::string& text, std::string& warnings) {
-  WindowOptions options;
+Options ReadAll(const std::string& text, std::string& warnings) {
+  Options options;
   std::ostringstream out;
   ReadConfigText(text, "/cfg/vexa.toml", SdlNames(), options, out);
   warnings = out.str();
   return options;
+}
+
+WindowOptions Read(const std::string& text, std::string& warnings) {
+  return ReadAll(text, warnings).window;
 }
 
 const std::vector<std::string>& Keys(const WindowOptions& options, GameKey key) {
@@ -36,7 +40,9 @@ TEST(ConfigFile, LookedForUnderXdgConfigHomeElseHome) {
 }
 
 TEST(ConfigFile, ThePrintedDefaultsReadBackAsTheDefaults) {
-  WindowOptions options;
+  Options read;
+  read.language = Language::english;
+  WindowOptions& options = read.window;
   options.fullscreen = true;
   options.scale = 5;
   options.fill = true;
@@ -46,8 +52,9 @@ TEST(ConfigFile, ThePrintedDefaultsReadBackAsTheDefaults) {
   options.deadZone = 0.7;
   options.mappingFile = "/pads.txt";
   std::ostringstream warnings;
-  ReadConfigText(DefaultConfigText(), "printed.toml", SdlNames(), options, warnings);
+  ReadConfigText(DefaultConfigText(), "printed.toml", SdlNames(), read, warnings);
   EXPECT_EQ(warnings.str(), "");
+  EXPECT_EQ(read.language, Language::slovak);
   const WindowOptions defaults;
   EXPECT_EQ(options.fullscreen, defaults.fullscreen);
   EXPECT_EQ(options.scale, defaults.scale);
@@ -84,6 +91,29 @@ TEST(ConfigFile, EveryEntryIsApplied) {
   EXPECT_TRUE(options.buttons[static_cast<int>(GameKey::enter)].empty());
   EXPECT_EQ(options.deadZone, 0.5);
   EXPECT_EQ(options.mappingFile, "/cfg/pads.txt");  // beside the config file
+}
+
+TEST(ConfigFile, TheLanguageIsSkOrEnAndAnythingElseIsLeftOut) {
+  const struct {
+    std::string text;
+    Language read;
+    std::string warning;
+  } cases[] = {
+      {"language = \"en\"\n", Language::english, ""},
+      {"language = \"sk\"\n", Language::slovak, ""},
+      {"language = \"EN\"\n", Language::slovak,
+       "vexa: /cfg/vexa.toml:1: language: expected \"sk\" or \"en\"; ignored\n"},
+      {"language = 1\n", Language::slovak,
+       "vexa: /cfg/vexa.toml:1: language: expected \"sk\" or \"en\"; ignored\n"},
+      {"[window]\nlanguage = \"en\"\n", Language::slovak,
+       "vexa: /cfg/vexa.toml:2: window.language: unknown key; ignored\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string warnings;
+    EXPECT_EQ(ReadAll(c.text, warnings).language, c.read);
+    EXPECT_EQ(warnings, c.warning);
+  }
 }
 
 // A key given to a game key leaves the default list that had it.
@@ -316,7 +346,7 @@ TEST(ConfigFile, KeysAfterABadLineStayInTheirTable) {
 TEST(ConfigFile, AFileThatIsNotThereSaysNothingUnlessNamed) {
   const std::string path = "/nonexistent/vexa.toml";
   std::ostringstream quiet;
-  WindowOptions options;
+  Options options;
   ReadConfigFile(path, false, SdlNames(), options, quiet);
   EXPECT_EQ(quiet.str(), "");
   std::ostringstream told;

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (shown >= 0) continue;
-    WindowOptions options;
+    Options options;
     std::ostringstream warnings;
     ReadConfigText(text, "fuzz.toml", names, options, warnings);
     std::istringstream lines(warnings.str());
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    if (options.scale < 1 || options.scale > largestScale) {
-      std::fprintf(stderr, "seed %u, input %d: scale %d\n", seed, input, options.scale);
+    if (options.window.scale < 1 || options.window.scale > largestScale) {
+      std::fprintf(stderr, "seed %u, input %d: scale %d\n", seed, input, options.window.scale);
       return 1;
     }
   }

@@ -1,6 +1,7 @@
 // Every global back to a fresh program start.
 #include "support/fresh_program.h"
 
+#include "core/language.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "game/play.h"
@@ -20,6 +21,7 @@ HeadlessBackend& FreshProgram() {
   keyLatch = 0;
   game = GameState{};
   settings = Settings{};
+  language = Language::slovak;
   randomState = RandomState{};
   highScores = HighScoreTable{};
   tableMerge = TableMerge{};

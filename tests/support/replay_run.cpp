@@ -76,6 +76,12 @@ std::string DefaultTable() {
   return table;
 }
 
+ReplayOptions InEnglish() {
+  ReplayOptions english;
+  english.arguments.insert(english.arguments.end(), {"--language", "en"});
+  return english;
+}
+
 RgbImage ReplayRun::ReadShot(const std::string& name) const {
   RgbImage image;
   if (!ReadPng(directory + "/" + name + ".png", image) || image.width != 640 ||

@@ -39,6 +39,9 @@ struct ReplayOptions {
   std::chrono::milliseconds limit = noLimit;
 };
 
+// The default run (a trace), with the screens and the console in English.
+ReplayOptions InEnglish();
+
 // Writes the script into a new temporary directory, lets prepare lay out
 // files there (an old vexa.dat, say), and runs vexa-replay there, with a
 // trace unless the options say otherwise.

@@ -3,11 +3,19 @@
 # player would: difficulty TAZKA, a game quit from the pause box, the name
 # Zuzka entered, the high-score viewer, KONIEC. The panel's texts must match
 # vexa-replay's screenshots of the same session, and vexa.dat its file.
-# Usage: bash session_test.sh path/to/vexa [path/to/vexa-replay]
+# With LANGUAGE en, the config file chooses English: the texts and the
+# console are English, vexa.dat the same.
+# Usage: bash session_test.sh path/to/vexa [path/to/vexa-replay [LANGUAGE]]
 set -euo pipefail
 
 vexa=$(realpath "$1")
 replay=$(realpath "${2:-$(dirname "$vexa")/vexa-replay}")
+language=${3:-sk}
+if [[ $language == en ]]; then
+  missing="file vexa.dat does not exist, making a new one...." written="file written...."
+else
+  missing="subor vexa.dat neexistuje, vytvaram novy...." written="subor vytvoreny...."
+fi
 here=$(dirname "$(realpath "$0")")
 source "$here/lib/xvfb.bash"
 source "$here/lib/play.bash"
@@ -20,11 +28,17 @@ expect_texts() {
 
 # The reference: the same session in vexa-replay, with its screenshots.
 mkdir -p "$work/reference" "$work/shots"
-(cd "$work/reference" && "$replay" "$here/session.replay" >stdout 2>stderr) ||
+(cd "$work/reference" && "$replay" --language "$language" "$here/session.replay" >stdout 2>stderr) ||
   fail "vexa-replay failed: $(cat "$work/reference/stderr")"
+# Slovak is the program with no options at all.
+options=()
+if [[ $language == en ]]; then
+  echo 'language = "en"' >"$work/vexa.toml"
+  options=(--config "$work/vexa.toml")
+fi
 
 start_xvfb
-start_vexa session
+start_vexa session "${options[@]}"
 xdotool mousemove --window "$window" 100 100
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
@@ -56,9 +70,9 @@ expect_texts viewer --ranks
 press Escape
 select_item 7
 press Return
-expect_normal_exit "the session"
+expect_normal_exit "the session" "$written"
 
-expected=$'VEXA v 0.53\nsubor vexa.dat neexistuje, vytvaram novy....\nsubor vytvoreny....\nsubor vytvoreny....\n'
+expected="VEXA v 0.53"$'\n'"$missing"$'\n'"$written"$'\n'"$written"$'\n'
 [[ "$(cat "$run/stdout"; echo x)" == "${expected}x" ]] || fail "the console text: $(cat -A "$run/stdout")"
 [[ ! -s "$run/stderr" ]] || fail "vexa wrote to standard error"
 cmp -s "$run/vexa.dat" "$work/reference/vexa.dat" || fail "vexa.dat differs from vexa-replay's"
@@ -73,4 +87,4 @@ others = [i for i, record in enumerate(records) if i != 20 and record != fresh]
 assert not others, f"records {others} changed"
 PY
 
-echo "session test passed"
+echo "session test passed ($language)"

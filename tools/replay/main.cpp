@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backends/headless/headless_backend.h"
+#include "core/language.h"
 #include "host/files.h"
 #include "host/standard_output.h"
 #include "host/write_guard.h"
@@ -24,10 +25,11 @@ struct Options {
   std::optional<std::string> tracePath;
   std::string shotsDir = ".";
   std::string scriptPath;
+  Language language = Language::slovak;
 };
 
 int Usage() {
-  std::cerr << "usage: vexa-replay [--trace FILE] [--shots DIR] SCRIPT\n";
+  std::cerr << "usage: vexa-replay [--trace FILE] [--shots DIR] [--language sk|en] SCRIPT\n";
   return badUsage;
 }
 
@@ -43,6 +45,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.tracePath = argv[++i];
     } else if (arg == "--shots" && i + 1 < argc) {
       options.shotsDir = argv[++i];
+    } else if (arg == "--language" && i + 1 < argc && LanguageNamed(argv[i + 1])) {
+      options.language = *LanguageNamed(argv[++i]);
     } else if (options.scriptPath.empty() && !arg.starts_with("--")) {
       options.scriptPath = arg;
     } else {
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
   }
   backend.onShot = [&outputs](const std::string& name) { outputs.WriteShot(name); };
   UseBackend(backend);
+  language = options.language;
 
   const int status = RunProgram();
   return outputs.Finish() ? status : outputFailureStatus;

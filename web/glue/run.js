@@ -41,6 +41,7 @@ var VexaRun = (() => {
   // loads.
   document.addEventListener('DOMContentLoaded', () => {
     VexaTouch.start();
+    VexaLanguage.listen();
     VexaRecording.listen();
     VexaLayout.start();
     VexaOffline.keep();

@@ -99,7 +99,7 @@ TEST_F(PlayedWindowTest, AControllerPlaysFromTheMenuThroughAGameToThePauseBoxAnd
 }
 
 TEST_F(PlayedWindowTest, KeysBoundInTheConfigFilePlayAndTheOldAltDoesNothing) {
-  WindowOptions options;
+  Options read;
   std::ostringstream warnings;
   ReadConfigText(
       "[keys]\n"
@@ -108,9 +108,9 @@ TEST_F(PlayedWindowTest, KeysBoundInTheConfigFilePlayAndTheOldAltDoesNothing) {
       "up = [\"W\"]\n"
       "down = [\"S\"]\n"
       "alt = [\"Left Shift\", \"Right Alt\"]\n",
-      "vexa.toml", SdlNames(), options, warnings);
+      "vexa.toml", SdlNames(), read, warnings);
   ASSERT_EQ(warnings.str(), "");
-  PlayedWindow& played = OpenWindow(options);
+  PlayedWindow& played = OpenWindow(read.window);
   double startX = 0;
   double startY = 0;
   const std::string missed = played.Play({

@@ -28,11 +28,11 @@ std::pair<int, std::string> ReadInChild(const fs::path& path, const fs::path& re
     const rlimit limit{std::size_t{1} << 30, std::size_t{1} << 30};
     ::setrlimit(RLIMIT_DATA, &limit);
 #endif
-    WindowOptions options;
+    Options options;
     std::ostringstream warnings;
     ReadConfigFile(path.string(), false, SdlNames(), options, warnings);
     // The defaults stand: nothing of a refused file is applied.
-    std::ofstream(report) << warnings.str() << "scale " << options.scale << '\n';
+    std::ofstream(report) << warnings.str() << "scale " << options.window.scale << '\n';
   });
   const int status = WaitForChild(child, std::chrono::seconds(20));
   std::ifstream in(report);

@@ -103,13 +103,14 @@ await_normal_end() {
   ((status == 0)) || fail "$1: exit status $status"
 }
 
-# Waits for vexa to end; checks the exit status, the console and the file.
+# Waits for vexa to end; checks the exit status, the console (its last line
+# WRITTEN, the Slovak save notice unless given) and the file.
 expect_normal_exit() {
-  local name=$1 status
+  local name=$1 written=${2:-subor vytvoreny....} status
   await_end "$name"
   [[ $status -eq 0 ]] || fail "$name: exit status $status"
   grep -qx "VEXA v 0.53" "$run/stdout" || fail "$name: no title line"
-  [[ "$(tail -n1 "$run/stdout")" == "subor vytvoreny...." ]] || fail "$name: last line"
+  [[ "$(tail -n1 "$run/stdout")" == "$written" ]] || fail "$name: last line"
   [[ -f "$run/vexa.dat" ]] || fail "$name: vexa.dat missing"
   [[ $(stat -c %s "$run/vexa.dat") -eq 390 ]] || fail "$name: vexa.dat not 390 bytes"
 }

@@ -3,19 +3,22 @@
 import {replayShots} from './replay.mjs';
 
 // A fresh start: the menu, a level a few frames in, then the game quit from
-// the pause box, a name typed, and the way out through KONIEC.
-export function freshStartShots() {
+// the pause box, a name typed, and the way out through KONIEC; in the game's
+// language (sk or en).
+export function freshStartShots(language = 'sk') {
   return replayShots([
     '100 shot menu',
     '200 down Enter', '250 up Enter',
     '300 shot level',
     '600 down Esc', '650 up Esc',
+    '800 shot paused',
     '900 down Enter', '950 up Enter',
+    '1200 shot name',
     '1400 type A',
     '1800 down Enter', '1850 up Enter',
     '2300 down Esc', '2350 up Esc',
     '2600 down Enter', '2650 up Enter',
-  ], ['menu', 'level']);
+  ], ['menu', 'level', 'paused', 'name'], null, language);
 }
 
 // With the given vexa.dat: HIGHSCORE chosen (Down seen by the five passes

@@ -5,16 +5,17 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
-// Runs the script (its lines joined) with vexa.dat as given (or none), and
-// returns the PNG of each shot, base64, by name.
-export function replayShots(lines, shotNames, vexaDat = null) {
+// Runs the script (its lines joined) with vexa.dat as given (or none), in
+// the game's language (sk or en), and returns the PNG of each shot, base64,
+// by name.
+export function replayShots(lines, shotNames, vexaDat = null, language = 'sk') {
   const replay = process.env.VEXA_REPLAY;
   if (!replay) throw new Error('set VEXA_REPLAY to the vexa-replay program');
   const directory = mkdtempSync(join(tmpdir(), 'vexa-replay-'));
   try {
     if (vexaDat) writeFileSync(join(directory, 'vexa.dat'), vexaDat);
     writeFileSync(join(directory, 'script.txt'), lines.join('\n') + '\n');
-    execFileSync(replay, ['script.txt'], {cwd: directory, stdio: 'ignore'});
+    execFileSync(replay, ['--language', language, 'script.txt'], {cwd: directory, stdio: 'ignore'});
     return Object.fromEntries(
         shotNames.map((name) => [name, readFileSync(join(directory, `${name}.png`), 'base64')]));
   } finally {
