@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/save_lock.h"
+#include "platform/stored_files.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
 
@@ -101,7 +102,7 @@ int ReadRecords(int fd, HighScoreTable& table) {
 // The table as it is stored now, for a save to merge with: false when none
 // is there, or it is no whole regular file. Never waits on a special file.
 bool ReadStoredTable(HighScoreTable& table) {
-  ActiveBackend().FetchStoredFile(fileName);
+  ActiveStoredFiles().FetchStoredFile(fileName);
   const int fd = OpenWithoutWaiting(StoredPath().c_str());
   if (fd < 0) return false;
   if (RegularFileError(fd) != 0) {
@@ -145,7 +146,7 @@ int StoreTable(bool& kept) {
   if (number != 0) return number;
   FollowStoredHighScores();
   number = ReplaceFile(saved);
-  kept = number == 0 && ActiveBackend().KeepFile(fileName);
+  kept = number == 0 && ActiveStoredFiles().KeepFile(fileName);
   if (number == 0) TableWritten(kept);
   return number;
 }
@@ -184,7 +185,7 @@ bool LoadHighScores() {
   if (!HighScoreFileExists(StoredPath().c_str())) {
     // Where nothing is kept the console claims no file.
     const bool told =
-        !ActiveBackend().KeepsFiles() ||
+        !ActiveStoredFiles().KeepsFiles() ||
         (Write("subor ") && Write(fileName) && WriteLine(" neexistuje, vytvaram novy...."));
     if (!told) RunTimeError(errno, place);
     CreateDefaultHighScores();

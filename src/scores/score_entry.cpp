@@ -1,7 +1,7 @@
 // The score taken first, its name put in as it is typed.
 #include "scores/score_entry.h"
 
-#include "platform/backend.h"
+#include "platform/stored_files.h"
 #include "scores/name_entry.h"
 #include "scores/table_merge.h"
 
@@ -22,5 +22,5 @@ void EntryUnderWay::NameTyped(std::string_view typed) {
 
 void EntryUnderWay::NameEntered(std::string_view typed) {
   NameTyped(typed);
-  ActiveBackend().ScoreTaken();
+  ActiveStoredFiles().ScoreTaken();
 }

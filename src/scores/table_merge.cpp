@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/backend.h"
+#include "platform/stored_files.h"
 
 TableMerge tableMerge;
 
@@ -38,7 +38,7 @@ HighScoreEntry TakeNewEntry(int difficulty, std::string_view name, std::int16_t 
   taken.entry.SetScore(score);
   PlaceEntry(highScores, taken);
   tableMerge.newEntries.push_back(taken);
-  ActiveBackend().ScoreTaken();
+  ActiveStoredFiles().ScoreTaken();
   return taken.entry;
 }
 

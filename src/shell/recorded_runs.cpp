@@ -11,6 +11,7 @@
 #include "platform/playback.h"
 #include "platform/playback_directory.h"
 #include "platform/recorder.h"
+#include "platform/stored_files.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
 #include "shell/script_file.h"
@@ -51,6 +52,10 @@ int RunPlayback(Backend& live, const std::string& path) {
     return Refused(error);
   }
   SetHighScoreDirectory(directory);
+  // The recording's table is in a directory of its own: the player's
+  // stored one is never fetched, kept or told of a score.
+  StoredFiles& playersStorage = ActiveStoredFiles();
+  UseStoredFiles(DirectoryStorage());
   int status = 0;
   {
     Playback playback(live, std::move(script.events), std::move(script.pace));
@@ -58,6 +63,7 @@ int RunPlayback(Backend& live, const std::string& path) {
     status = RunProgram();
   }
   UseBackend(live);
+  UseStoredFiles(playersStorage);
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
   return status;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/web/page_storage.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_page.h"
 #include "scores/highscore_file.h"
@@ -45,6 +46,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void VexaPictureSaved(int number) {
 
 int main() {
   static WebBackend backend;
+  static PageStorage storage;
+  UseStoredFiles(storage);
   const std::string watched = WatchedRecording();
   const int status =
       watched.empty() ? RunRecorded(backend, recordingPath) : RunPlayback(backend, watched);

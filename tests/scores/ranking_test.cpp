@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/stored_files.h"
 #include "rank_names.h"
 #include "scores/highscores.h"
 #include "support/fresh_program.h"
@@ -107,7 +108,7 @@ TEST(RankingTest, EnteredNameKeepsTheRecordsLaterBytes) {
 TEST(RankingTest, TheScoreIsInFromTheStartAndItsNameFollowsTheTyping) {
   // At every wait of the end of the game the table holds the score once, at
   // its rank, the lower ranks moved down once, with the name typed so far.
-  struct Watching : HeadlessBackend {
+  struct Watching : HeadlessBackend, StoredFiles {
     std::vector<std::string> namesSeen;
     int wrongWaits = 0;
     int scoresTaken = 0;
@@ -129,6 +130,7 @@ TEST(RankingTest, TheScoreIsInFromTheStartAndItsNameFollowsTheTyping) {
   FreshProgram();
   Watching backend;
   UseBackend(backend);
+  UseStoredFiles(backend);
   GuardAgainstHanging(backend);
   FillRanks(2, stepped);
   HoldKey(keyEnter);

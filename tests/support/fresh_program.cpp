@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/stored_files.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
@@ -16,6 +17,7 @@ HeadlessBackend& FreshProgram() {
   static HeadlessBackend backend;
   backend = HeadlessBackend{};
   UseBackend(backend);
+  UseStoredFiles(DirectoryStorage());
   world = World{};
   keyLatch = 0;
   game = GameState{};
