@@ -21,7 +21,7 @@
 #include "frontend/main_list.h"
 #include "game/play.h"
 #include "platform/graphics.h"
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/quit_flag.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"

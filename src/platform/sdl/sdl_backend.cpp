@@ -10,7 +10,8 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/lost_display.h"
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/quit_flag.h"
+#include "platform/sdl/quit_handlers.h"
 #include "platform/sdl/window_rules.h"
 #include "platform/standard_output.h"
 
@@ -47,12 +48,13 @@ SdlBackend::SdlBackend(WindowOptions chosen, KeyboardStateReader keyboardState)
       inputMap(options),
       start(Clock::now()),
       readKeyboard(keyboardState) {
-  InstallQuitSignals();
+  ClearQuitRequest();
+  InstallQuitHandlers();
 }
 
 SdlBackend::~SdlBackend() {
   CloseScreen();
-  RestoreQuitSignals();
+  RestoreQuitHandlers();
 }
 
 bool SdlBackend::OpenScreen(std::string& failure) {

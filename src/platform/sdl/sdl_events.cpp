@@ -13,7 +13,7 @@
 
 #include "platform/graphics.h"
 #include "platform/png.h"
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/quit_flag.h"
 #include "platform/sdl/scancodes.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_rules.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/quit_flag.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/quit_flag.h"
 
 namespace {
 

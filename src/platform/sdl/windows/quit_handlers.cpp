@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/quit_flag.h"
 
 namespace {
 
