@@ -19,9 +19,9 @@ namespace {
 // At the game's first end (the last life lost, or the pause box's KONIEC),
 // never again.
 void PlaceFinalScoreOnce() {
-  if (game.scoreOffered) return;
+  if (game.scorePlaced) return;
   game.finalEntry = PlaceFinalScore(game.score);
-  game.scoreOffered = true;
+  game.scorePlaced = true;
 }
 
 }  // namespace
@@ -63,6 +63,6 @@ void PlayGame() {
   } while (!game.quitGame);
   PlaceFinalScoreOnce();  // the pause box's KONIEC
   AskFinalScoreName(std::exchange(game.finalEntry, std::nullopt));
-  game.scoreOffered = false;
+  game.scorePlaced = false;
   game.playing = false;
 }
