@@ -8,6 +8,7 @@ struct RandomState {
   std::uint32_t seed = 0;
 };
 
+// Global: the one random sequence of the run.
 extern RandomState randomState;
 
 // An integer from 0 to n - 1; advances the sequence by one step.

@@ -15,6 +15,7 @@ struct Settings {
   bool colouredFish = true;
 };
 
+// Global: the settings as the menu left them.
 extern Settings settings;
 
 // Indexed by difficulty; entry 0 is never used.

@@ -22,7 +22,7 @@ void DealFish() {
 }  // namespace
 
 void RebuildBackground(MenuState& menu) {
-  menu.menuState = mainListScreen;
+  menu.shownScreen = mainListScreen;
   // Every background fish is drawn, in white; the player's choices wait in the menu.
   settings.hideBehindObstacles = false;
   settings.colouredFish = false;

@@ -47,7 +47,7 @@ void RunHelpPager(MenuState& menu) {
   if (KeyHeld(keyDown) && CanTurnDown(menu)) menu.helpStart += helpPageLines;
   if (KeyHeld(keyUp) && CanTurnUp(menu)) menu.helpStart -= helpPageLines;
   if (KeyHeld(keyEsc) && !menu.menuLatch) {
-    menu.menuState = mainListScreen;
+    menu.shownScreen = mainListScreen;
     menu.menuLatch = true;
     ClearPanelInside();
   }

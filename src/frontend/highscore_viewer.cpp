@@ -82,7 +82,7 @@ void RunHighScoreViewer(MenuState& menu) {
   DrawHints(menu);
   DrawEntries(menu);
   if ((KeyHeld(keyEnter) || KeyHeld(keyEsc)) && !menu.menuLatch) {
-    menu.menuState = mainListScreen;
+    menu.shownScreen = mainListScreen;
     menu.menuLatch = true;
     ClearPanelInside();
   }

@@ -34,7 +34,7 @@ void PlayWithChoices(MenuState& menu) {
 }
 
 void SwitchToScreen(MenuState& menu, MenuScreen screen) {
-  menu.menuState = screen;
+  menu.shownScreen = screen;
   ClearPanel();
 }
 
@@ -151,7 +151,7 @@ void HandleMainListKeys(MenuState& menu) {
     menu.menuLatch = true;
     ActOnLeft(menu);
   }
-  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == mainListScreen) {
+  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.shownScreen == mainListScreen) {
     menu.selectedItem = quitItem;
   }
 }

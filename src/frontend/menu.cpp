@@ -18,7 +18,7 @@ bool AnyActionKeyHeld() {
 }
 
 void RunShownScreen(MenuState& menu) {
-  switch (menu.menuState) {
+  switch (menu.shownScreen) {
     case highScoreScreen:
       RunHighScoreViewer(menu);
       break;
@@ -57,7 +57,7 @@ void RunMenuPass(MenuState& menu) {
 }
 
 bool MenuShouldExit(const MenuState& menu) {
-  return menu.menuState == mainListScreen && menu.selectedItem == quitItem && KeyHeld(keyEnter) &&
+  return menu.shownScreen == mainListScreen && menu.selectedItem == quitItem && KeyHeld(keyEnter) &&
          !menu.menuLatch;
 }
 

@@ -16,10 +16,12 @@ GameState game;
 
 namespace {
 
-void OfferFinalScore() {
-  if (game.scoreOffered) return;
-  game.finalEntry = TakeFinalScore(game.score);
-  game.scoreOffered = true;
+// At the game's first end (the last life lost, or the pause box's KONIEC),
+// never again.
+void PlaceFinalScoreOnce() {
+  if (game.scorePlaced) return;
+  game.finalEntry = PlaceFinalScore(game.score);
+  game.scorePlaced = true;
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void EndFrameLoop() {
     if (diver.lives > 0) {
       ShowEndBox(EndBoxKind::lostLife, diver.lives);
     } else {
-      OfferFinalScore();
+      PlaceFinalScoreOnce();
       ShowEndBox(EndBoxKind::gameOver, game.score);
       game.quitGame = true;
     }
@@ -59,8 +61,8 @@ void PlayGame() {
     } while (!game.quitGame && !game.levelDone && world.diver.energy > 0);
     EndFrameLoop();
   } while (!game.quitGame);
-  OfferFinalScore();  // the pause box's KONIEC
-  RecordFinalScore(std::exchange(game.finalEntry, std::nullopt));
-  game.scoreOffered = false;
+  PlaceFinalScoreOnce();  // the pause box's KONIEC
+  AskFinalScoreName(std::exchange(game.finalEntry, std::nullopt));
+  game.scorePlaced = false;
   game.playing = false;
 }

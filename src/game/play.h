@@ -13,12 +13,13 @@ struct GameState {
   bool levelDone = false;
   bool quitGame = false;
   bool playing = false;  // inside PlayGame
-  // The final score, once offered to the table: before the game-over box,
+  // The final score, once placed in the table: before the game-over box,
   // so that no way out of the box loses it.
-  bool scoreOffered = false;
-  std::optional<EntryUnderWay> finalEntry;  // taken in, when it ranks
+  bool scorePlaced = false;
+  std::optional<EntryUnderWay> finalEntry;  // placed, when it ranks
 };
 
+// Global: the game under way, or the last one.
 extern GameState game;
 
 void PlayGame();

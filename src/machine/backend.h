@@ -2,6 +2,7 @@
 // window, or the headless screen of vexa-replay and the tests) shows the
 // framebuffer, keeps time and feeds key events; everything above machine/
 // reaches it only through the graphics device, the console and the key table.
+// Where the files are kept is a seam of its own: platform/stored_files.h.
 #pragma once
 
 #include <cstdint>
@@ -29,20 +30,6 @@ class Backend {
 
   // Whether console text may carry colour escapes.
   virtual bool ConsoleInColour() = 0;
-
-  // The storage behind the files of the working directory. A window's
-  // directory is its own storage; a page copies vexa.dat to the browser's,
-  // which may refuse it (blocked, full) or hold a newer one from another tab.
-  // Before a file is read again: the stored one in its place (none when
-  // nothing is stored).
-  virtual void FetchStoredFile(const char* /*name*/) {}
-  // After a file is written: takes it into the storage; false when refused.
-  virtual bool KeepFile(const char* /*name*/) { return true; }
-  // Whether the storage can keep anything at all.
-  virtual bool KeepsFiles() { return true; }
-  // A name and score entered the high-score table: a backend whose program
-  // may vanish without its shutdown stores it at once.
-  virtual void ScoreTaken() {}
 };
 
 // The backend in use; set once by the program's main before anything runs.

@@ -1,4 +1,9 @@
 // The text console, the frame wait and the keyboard's characters.
+//
+// Names: TextColor, Delay, KeyPressed and ReadKey are the DOS library's,
+// named and spelt as it gives them; Write and WriteLine stand for the
+// language's own writing without and with a line break; the rest is ours,
+// in British spelling (ResetTextColour).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,10 @@
 // The graphics device: a 640 x 480 framebuffer of colour numbers 0-15, drawn
 // on in software and shown by the backend. Colour 0 always shows as the
 // background colour chosen with SetBkColor, so drawing in colour 0 erases.
+//
+// Names: the operations the game draws with are the DOS graphics library's,
+// named and spelt as it gives them (InitGraph to RestoreCrtMode, SetBkColor);
+// the rest is ours, in British spelling (BkColour, TakeDirtyRows).
 #pragma once
 
 #include <array>
@@ -54,7 +58,7 @@ class GraphicsDevice {
   void CloseGraph();
   void RestoreCrtMode();
 
-  // For the backends and the tests.
+  // Ours, for the backends and the tests.
   bool IsOpen() const { return open; }
   std::uint8_t Pixel(int x, int y) const { return pixels[y * screenWidth + x]; }
   const Framebuffer& Pixels() const { return pixels; }
@@ -90,4 +94,5 @@ class GraphicsDevice {
   DirtyRowFlags dirtyRow{};
 };
 
+// Global: the one screen the game draws on.
 extern GraphicsDevice graph;

@@ -19,8 +19,8 @@ inline constexpr std::uint16_t keyCtrl = 0x1D;
 inline constexpr std::uint16_t keyAlt = 0x38;
 inline constexpr std::uint16_t keyBackspace = 0x0E;  // read only through its character
 
-// True while the key with that make code is held. Written only by the
-// keyboard hook (KeyEvent), when every key is let go at once, and when a
+// Global: true while the key with that make code is held. Written only by
+// the keyboard hook (KeyEvent), when every key is let go at once, and when a
 // backend puts a key right that the system lost an event of.
 extern std::array<std::atomic<std::uint8_t>, 128> KeyTable;
 
@@ -45,6 +45,7 @@ class KeyboardBuffer {
   int count = 0;
 };
 
+// Global: the keyboard's buffer, filled by the hook, emptied by ReadKey.
 extern KeyboardBuffer keyboardBuffer;
 
 void InstallKeyHook();

@@ -18,10 +18,6 @@ class BackendWrapper : public Backend {
   void SleepUntil(std::uint32_t ms) override { live.SleepUntil(ms); }
   void WaitPass() override { live.WaitPass(); }
   bool ConsoleInColour() override { return live.ConsoleInColour(); }
-  void FetchStoredFile(const char* name) override { live.FetchStoredFile(name); }
-  bool KeepFile(const char* name) override { return live.KeepFile(name); }
-  bool KeepsFiles() override { return live.KeepsFiles(); }
-  void ScoreTaken() override { live.ScoreTaken(); }
 
  protected:
   Backend& live;

@@ -26,12 +26,6 @@ class Playback : public BackendWrapper, public KeyDoor {
 
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
-  // The recording's table is in a directory of its own: the player's
-  // stored one is never fetched, kept or told of a score.
-  void FetchStoredFile(const char*) override {}
-  bool KeepFile(const char*) override { return true; }
-  bool KeepsFiles() override { return true; }
-  void ScoreTaken() override {}
 
   void KeyEvent(std::uint8_t scanByte, std::string_view chars) override;
   void TypingEvent(std::string_view) override {}

@@ -10,6 +10,7 @@
 #include "host/save_lock.h"
 #include "machine/backend.h"
 #include "machine/console.h"
+#include "machine/stored_files.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
 
@@ -102,7 +103,7 @@ int ReadRecords(int fd, HighScoreTable& table) {
 // The table as it is stored now, for a save to merge with: false when none
 // is there, or it is no whole regular file. Never waits on a special file.
 bool ReadStoredTable(HighScoreTable& table) {
-  ActiveBackend().FetchStoredFile(fileName);
+  ActiveStoredFiles().FetchStoredFile(fileName);
   const int fd = OpenWithoutWaiting(StoredPath().c_str());
   if (fd < 0) return false;
   if (RegularFileError(fd) != 0) {
@@ -146,7 +147,7 @@ int StoreTable(bool& kept) {
   if (number != 0) return number;
   FollowStoredHighScores();
   number = ReplaceFile(saved);
-  kept = number == 0 && ActiveBackend().KeepFile(fileName);
+  kept = number == 0 && ActiveStoredFiles().KeepFile(fileName);
   if (number == 0) TableWritten(kept);
   return number;
 }
@@ -185,8 +186,8 @@ bool LoadHighScores() {
   if (!HighScoreFileExists(StoredPath().c_str())) {
     // Where nothing is kept the console claims no file.
     const bool told =
-        !ActiveBackend().KeepsFiles() || (Write(Texts().fileMissingBefore) && Write(fileName) &&
-                                          WriteLine(Texts().fileMissingAfter));
+        !ActiveStoredFiles().KeepsFiles() || (Write(Texts().fileMissingBefore) && Write(fileName) &&
+                                              WriteLine(Texts().fileMissingAfter));
     if (!told) RunTimeError(errno, place);
     CreateDefaultHighScores();
     return false;

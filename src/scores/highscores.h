@@ -39,4 +39,5 @@ struct HighScoreTable {
   bool operator==(const HighScoreTable&) const = default;
 };
 
+// Global: the table as the program holds it, read at start-up.
 extern HighScoreTable highScores;

@@ -10,12 +10,12 @@
 #include "scores/name_entry.h"
 #include "scores/table_merge.h"
 
-std::optional<EntryUnderWay> TakeFinalScore(std::int16_t finalScore) {
+std::optional<EntryUnderWay> PlaceFinalScore(std::int16_t finalScore) {
   if (RankFor(highScores, settings.difficulty, finalScore) > rankCount) return std::nullopt;
   return EntryUnderWay(settings.difficulty, finalScore);
 }
 
-void RecordFinalScore(std::optional<EntryUnderWay> entry) {
+void AskFinalScoreName(std::optional<EntryUnderWay> entry) {
   // The Enter that closed the last box must not reach the name entry.
   while (KeyHeld(keyEnter)) WaitPass();
   if (entry) {

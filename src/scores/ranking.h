@@ -6,11 +6,11 @@
 
 #include "scores/score_entry.h"
 
-// The score taken into the table when it ranks there (nothing when it does
+// The score placed in the table when it ranks there (nothing when it does
 // not): from here on, however the program ends, a quit, the page hidden or
 // the display lost saves it with the name typed so far.
-std::optional<EntryUnderWay> TakeFinalScore(std::int16_t finalScore);
+std::optional<EntryUnderWay> PlaceFinalScore(std::int16_t finalScore);
 
-// The taken score's name asked for, once the Enter that closed the last box
+// The placed score's name asked for, once the Enter that closed the last box
 // is let go.
-void RecordFinalScore(std::optional<EntryUnderWay> entry);
+void AskFinalScoreName(std::optional<EntryUnderWay> entry);

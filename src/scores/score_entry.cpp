@@ -2,6 +2,7 @@
 #include "scores/score_entry.h"
 
 #include "machine/backend.h"
+#include "machine/stored_files.h"
 #include "scores/name_entry.h"
 #include "scores/table_merge.h"
 
@@ -22,5 +23,5 @@ void EntryUnderWay::NameTyped(std::string_view typed) {
 
 void EntryUnderWay::NameEntered(std::string_view typed) {
   NameTyped(typed);
-  ActiveBackend().ScoreTaken();
+  ActiveStoredFiles().ScoreTaken();
 }

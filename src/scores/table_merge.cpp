@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "machine/backend.h"
+#include "machine/stored_files.h"
 
 TableMerge tableMerge;
 
@@ -38,7 +39,7 @@ HighScoreEntry TakeNewEntry(int difficulty, std::string_view name, std::int16_t 
   taken.entry.SetScore(score);
   PlaceEntry(highScores, taken);
   tableMerge.newEntries.push_back(taken);
-  ActiveBackend().ScoreTaken();
+  ActiveStoredFiles().ScoreTaken();
   return taken.entry;
 }
 

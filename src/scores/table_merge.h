@@ -26,6 +26,7 @@ struct TableMerge {
   bool followed = false;
 };
 
+// Global: this copy's new names, kept for the next save.
 extern TableMerge tableMerge;
 
 // The first rank of the difficulty whose score is at most the given one (an

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/file_identity.h"
+#include "machine/stored_files.h"
 #include "recording/playback.h"
 #include "recording/playback_directory.h"
 #include "recording/recorder.h"
@@ -51,6 +52,10 @@ int RunPlayback(Backend& live, const std::string& path) {
     return Refused(error);
   }
   SetHighScoreDirectory(directory);
+  // The recording's table is in a directory of its own: the player's
+  // stored one is never fetched, kept or told of a score.
+  StoredFiles& playersStorage = ActiveStoredFiles();
+  UseStoredFiles(DirectoryStorage());
   int status = 0;
   {
     Playback playback(live, std::move(script.events), std::move(script.pace));
@@ -58,6 +63,7 @@ int RunPlayback(Backend& live, const std::string& path) {
     status = RunProgram();
   }
   UseBackend(live);
+  UseStoredFiles(playersStorage);
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
   return status;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/web/page_storage.h"
 #include "backends/web/web_backend.h"
 #include "backends/web/web_page.h"
 #include "core/language.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     if (std::string_view(argv[i]) == "--language" && named) language = *named;
   }
   static WebBackend backend;
+  static PageStorage storage;
+  UseStoredFiles(storage);
   const std::string watched = WatchedRecording();
   const int status =
       watched.empty() ? RunRecorded(backend, recordingPath) : RunPlayback(backend, watched);

@@ -92,9 +92,10 @@ struct World {
   std::int16_t waterline = surfaceY;  // 0 under the menu
 };
 
+// Global: the bodies of the game, or of the menu's background.
 extern World world;
 
-// Shared by the diver's Space and Alt actions: one action per press.
+// Global: shared by the diver's Space and Alt actions: one action per press.
 extern std::uint8_t keyLatch;
 
 // Takes pearl i out: the last live pearl moves into its entry.

@@ -54,14 +54,14 @@ TEST_F(BackgroundTest, FirstPassDealsBeforeAnythingDraws) {
 TEST_F(BackgroundTest, ForcesTheDisplayOptionsOffAndKeepsTheChoices) {
   menu.chosenHideBehindObstacles = true;
   menu.chosenColouredFish = false;
-  menu.menuState = helpScreen;
+  menu.shownScreen = helpScreen;
   world.waterline = 100;
   RebuildBackground(menu);
   EXPECT_FALSE(settings.hideBehindObstacles);
   EXPECT_FALSE(settings.colouredFish);
   EXPECT_TRUE(menu.chosenHideBehindObstacles);
   EXPECT_FALSE(menu.chosenColouredFish);
-  EXPECT_EQ(menu.menuState, 0);
+  EXPECT_EQ(menu.shownScreen, 0);
   EXPECT_EQ(world.waterline, 0);
 }
 

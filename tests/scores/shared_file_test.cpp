@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/files.h"
+#include "machine/stored_files.h"
 #include "score_file_fixture.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
@@ -153,7 +154,7 @@ TEST_F(SharedFileTest, FileThatCannotBeReadAgainIsReplacedByThisTable) {
 // The page's side as the program sees it: a copy of vexa.dat kept apart,
 // brought into the directory before a read again, and taken after a write
 // unless the storage refuses.
-class StoredCopyBackend : public HeadlessBackend {
+class StoredCopy : public StoredFiles {
  public:
   std::optional<Bytes> stored;
   bool refuses = false;
@@ -176,9 +177,9 @@ class StoredCopyBackend : public HeadlessBackend {
 };
 
 TEST_F(SharedFileTest, StorageThatKeepsNothingIsNeverClaimed) {
-  StoredCopyBackend page;
+  StoredCopy page;
   page.refuses = true;
-  UseBackend(page);
+  UseStoredFiles(page);
   testing::internal::CaptureStdout();
   LoadHighScores();
   TakeNewEntry(2, "MINE", 5);
@@ -191,9 +192,9 @@ TEST_F(SharedFileTest, StorageThatKeepsNothingIsNeverClaimed) {
 }
 
 TEST_F(SharedFileTest, NameRefusedByAFullStorageGoesInWithTheNextSave) {
-  StoredCopyBackend page;
+  StoredCopy page;
   page.stored = DefaultFile();
-  UseBackend(page);
+  UseStoredFiles(page);
   testing::internal::CaptureStdout();
   WriteFile("vexa.dat", *page.stored);
   LoadHighScores();

@@ -2,7 +2,7 @@
 // and the high-score file by any of its names, is refused before anything
 // happens, and a playback runs the recorded
 // session from the recording's own table, leaving the working directory and
-// the temporary one as they were.
+// the temporary one as they were, and the player's storage untouched.
 #include "shell/recorded_runs.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "host/processes.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
+#include "machine/stored_files.h"
 #include "scores/highscore_file.h"
 #include "support/fresh_program.h"
 #include "support/host.h"
@@ -145,8 +146,27 @@ TEST_F(RecordedRunsTest, APlaybackRunsFromItsOwnTableAndTouchesNothingHere) {
       ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/pinned/deliveries.txt");
   WriteWholeFile("session.vexa", recording);
   const std::set<std::string> before = PlaybackDirectories();
+  // The player's storage, as a page's would be: a playback that fetched,
+  // kept or told it anything would put the recording's table in its place.
+  struct PlayersStorage : StoredFiles {
+    int calls = 0;
+    void FetchStoredFile(const char*) override { ++calls; }
+    bool KeepFile(const char*) override {
+      ++calls;
+      return true;
+    }
+    bool KeepsFiles() override {
+      ++calls;
+      return true;
+    }
+    void ScoreTaken() override { ++calls; }
+  } players;
+  UseStoredFiles(players);
 
   EXPECT_EQ(Run(RunPlayback, "session.vexa"), 0) << errors;
+  EXPECT_EQ(players.calls, 0);
+  EXPECT_EQ(&ActiveStoredFiles(), &players) << "the player's storage is not back in use";
+  UseStoredFiles(DirectoryStorage());
 
   const ReplayRun replay = RunReplay(recording);
   EXPECT_EQ(console, replay.console);

@@ -8,6 +8,7 @@
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
+#include "machine/stored_files.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "scores/table_merge.h"
@@ -17,6 +18,7 @@ HeadlessBackend& FreshProgram() {
   static HeadlessBackend backend;
   backend = HeadlessBackend{};
   UseBackend(backend);
+  UseStoredFiles(DirectoryStorage());
   world = World{};
   keyLatch = 0;
   game = GameState{};

@@ -1,22 +1,27 @@
-// Opening the window, showing whole frames, and the waits of Delay and the
-// key loops.
+// Opening the window, the waits of Delay and the key loops, and the
+// window's events sent where they belong.
 #include "backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
 #include "backends/sdl/lost_display.h"
 #include "backends/sdl/window_rules.h"
-#include "host/quit_signals.h"
+#include "host/png.h"
+#include "host/quit_flag.h"
+#include "host/quit_handlers.h"
 #include "host/standard_output.h"
 #include "machine/graphics.h"
 
 namespace {
 
-constexpr int fallbackRefreshHz = 60;
 // A Delay's sleep ends in a short one of its own.
 constexpr auto lastSleep = std::chrono::milliseconds(1);
 // The longest a wait pass sleeps without an event: how soon it notices a
@@ -44,15 +49,16 @@ bool ShowsOnAScreen() {
 
 SdlBackend::SdlBackend(WindowOptions chosen, KeyboardStateReader keyboardState)
     : options(std::move(chosen)),
-      inputMap(options),
       start(Clock::now()),
-      readKeyboard(keyboardState) {
-  InstallQuitSignals();
+      presenter(options.fill),
+      input(options, keyboardState) {
+  ClearQuitRequest();
+  InstallQuitHandlers();
 }
 
 SdlBackend::~SdlBackend() {
   CloseScreen();
-  RestoreQuitSignals();
+  RestoreQuitHandlers();
 }
 
 bool SdlBackend::OpenScreen(std::string& failure) {
@@ -71,22 +77,8 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   if (window == nullptr) return false;
   // Never smaller than one screen, so the factor never drops below 1.
   SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
-  SDL_DisplayMode mode{};
-  const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
-                     ? mode.refresh_rate
-                     : fallbackRefreshHz;
-  refreshInterval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / hz;
-  lastPresent = Clock::now() - refreshInterval;
-  presentCost = {};
-  surface = nullptr;
-  shownBkColour = -1;
-  repaint = true;
-  minimised = false;
-  keys = KeyQueue{};
-  windowKeyHeld = {};
-  heldInputs.Clear();
-  OpenControllers();
-  SDL_StartTextInput();
+  presenter.Open(window);
+  input.Open();
   WatchForLostDisplay();
   return true;
 }
@@ -115,10 +107,8 @@ bool SdlBackend::OpenWindow(std::string& failure) {
 
 void SdlBackend::CloseScreen() {
   if (window == nullptr) return;
-  CloseControllers();
-  keys.Feed(KeyQueue::Budget::all);  // the keys the controllers held, let go
-  SDL_StopTextInput();
-  ReleaseSurfaces();
+  input.Close();
+  presenter.Close();
   SDL_DestroyWindow(window);
   window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -138,15 +128,15 @@ void SdlBackend::SleepUntil(std::uint32_t ms) {
   // begins within a refresh of this one; past that this frame is shown late
   // rather than not at all.
   const auto laterDeadline =
-      begun < target && target - begun <= refreshInterval ? target : noDeadline;
+      begun < target && target - begun <= presenter.RefreshInterval() ? target : noDeadline;
   auto deadline = noDeadline;
   for (;;) {
     ThrowIfQuit();
     if (window != nullptr) SDL_PumpEvents();
     TakeEvents();
     ThrowIfQuit();
-    FeedKeys(KeyQueue::Budget::all);
-    const auto retry = PresentIfDue(deadline);
+    input.FeedKeys(KeyQueue::Budget::all);
+    const auto retry = presenter.PresentIfDue(deadline);
     deadline = laterDeadline;
     // Awake only to show a frame whose refresh has come, and at the end,
     // to take the events the next frame reads. The end comes after a short
@@ -166,20 +156,20 @@ void SdlBackend::WaitPass() {
   ThrowIfQuit();
   // What the program drew since the last pass; a picture that must wait for
   // its refresh cuts this pass's sleep short.
-  const auto retry = PresentIfDue(noDeadline);
+  const auto retry = presenter.PresentIfDue(noDeadline);
   const auto now = Clock::now();
   auto limit = std::chrono::duration_cast<Clock::duration>(eventWaitLimit);
   if (retry - now < limit) limit = retry - now;
   // Key events still queued are taken first, without sleeping: a storm of
   // them costs a pass each, never a sleep each.
-  if (keys.Empty()) {
+  if (!input.KeysQueued()) {
     AwaitEvents(limit);
   } else if (window != nullptr) {
     SDL_PumpEvents();
   }
   TakeEvents();
   ThrowIfQuit();
-  FeedKeys(KeyQueue::Budget::one);
+  input.FeedKeys(KeyQueue::Budget::one);
 }
 
 bool SdlBackend::ConsoleInColour() {
@@ -188,4 +178,75 @@ bool SdlBackend::ConsoleInColour() {
 
 void SdlBackend::ThrowIfQuit() {
   if (QuitRequested()) throw QuitRequest{};
+}
+
+void SdlBackend::AwaitEvents(Clock::duration limit) {
+  if (window == nullptr) {
+    std::this_thread::sleep_for(limit);
+    return;
+  }
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(limit).count();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<decltype(ms)>(ms, 1)));
+}
+
+void SdlBackend::TakeEvents() {
+  if (window == nullptr) return;
+  // All of them, however many came: the queue never fills and drops one.
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    TakeEvent(event);
+  }
+}
+
+void SdlBackend::TakeEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      TakeWindowEvent(event.window);
+      return;
+    case SDL_QUIT:
+      RequestQuit();
+      return;
+    default:
+      break;
+  }
+  switch (input.Take(event)) {
+    case SdlInputRouter::WindowKey::fullscreen:
+      ToggleFullscreen();
+      return;
+    case SdlInputRouter::WindowKey::screenshot:
+      SaveScreenshot();
+      return;
+    case SdlInputRouter::WindowKey::none:
+      return;
+  }
+}
+
+void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input.LoseKeyboard();
+      return;
+    case SDL_WINDOWEVENT_CLOSE:
+      RequestQuit();
+      return;
+    default:
+      presenter.TakeWindowEvent(event);
+      return;
+  }
+}
+
+void SdlBackend::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  presenter.Resized();
+}
+
+void SdlBackend::SaveScreenshot() {
+  const std::string name =
+      FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
+  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
+    std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
+    return;
+  }
+  NoteScreenshot(name);
 }

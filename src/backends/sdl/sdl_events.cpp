@@ -1,22 +1,15 @@
 // SDL events into the game: key presses and releases queued for the keyboard
-// hook and checked against what the keyboard and controllers hold, the
-// window's own keys, and what the window manager tells us.
+// hook and checked against what the keyboard and controllers hold, and the
+// window's own keys told apart.
+#include "backends/sdl/sdl_events.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <thread>
+#include <optional>
+#include <string>
 
 #include "backends/sdl/scancodes.h"
-#include "backends/sdl/sdl_backend.h"
-#include "backends/sdl/window_rules.h"
-#include "host/png.h"
-#include "host/quit_signals.h"
-#include "machine/graphics.h"
 
 namespace {
 
@@ -34,64 +27,69 @@ std::string TakeTypedText() {
 
 }  // namespace
 
-void SdlBackend::AwaitEvents(Clock::duration limit) {
-  if (window == nullptr) {
-    std::this_thread::sleep_for(limit);
-    return;
-  }
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(limit).count();
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<decltype(ms)>(ms, 1)));
+SdlInputRouter::SdlInputRouter(const WindowOptions& options, KeyboardStateReader keyboardState)
+    : pauseOnFocusLoss(options.pauseOnFocusLoss),
+      inputMap(options),
+      controllers(options.mappingFile, options.deadZone),
+      readKeyboard(keyboardState) {}
+
+void SdlInputRouter::Open() {
+  keys = KeyQueue{};
+  windowKeyHeld = {};
+  heldInputs.Clear();
+  controllers.Open();
+  SDL_StartTextInput();
+  open = true;
 }
 
-void SdlBackend::TakeEvents() {
-  if (window == nullptr) return;
-  // All of them, however many came: the queue never fills and drops one.
-  SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    TakeEvent(event);
+void SdlInputRouter::Close() {
+  for (const std::int32_t id : controllers.Close()) {
+    for (const InputId input : heldInputs.HeldBy(id)) ReleaseInput(input);
   }
+  keys.Feed(KeyQueue::Budget::all);  // the keys the controllers held, let go
+  SDL_StopTextInput();
+  open = false;
 }
 
-void SdlBackend::TakeEvent(const SDL_Event& event) {
+SdlInputRouter::WindowKey SdlInputRouter::Take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      TakeKeyDown(event.key);
-      break;
+      return TakeKeyDown(event.key);
     case SDL_KEYUP:
       TakeKeyUp(event.key);
-      break;
-    case SDL_WINDOWEVENT:
-      TakeWindowEvent(event.window);
-      break;
-    case SDL_QUIT:
-      RequestQuit();
-      break;
+      return WindowKey::none;
     default:
       // A TEXTINPUT without its key, the mouse, ...
-      TakeControllerEvent(event);
-      break;
+      TakeControllerNews(controllers.Take(event));
+      return WindowKey::none;
   }
 }
 
-void SdlBackend::TakeKeyDown(const SDL_KeyboardEvent& key) {
+SdlInputRouter::WindowKey SdlInputRouter::TakeKeyDown(const SDL_KeyboardEvent& key) {
   const std::string typed = TakeTypedText();
   // Typematic repeats change nothing, on the table or in the buffer.
-  if (key.repeat != 0) return;
-  if (TakeWindowKey(key)) return;
+  if (key.repeat != 0) return WindowKey::none;
+  const WindowKey own = WindowKeyOf(key);
+  if (own != WindowKey::none) {
+    const auto scancode = static_cast<std::size_t>(key.keysym.scancode);
+    if (scancode < windowKeyHeld.size()) windowKeyHeld[scancode] = true;
+    return own;
+  }
   const KeyRole& role = inputMap.Key(key.keysym.scancode);
   switch (role.kind) {
     case KeyRole::Kind::ignored:
-      return;
+      break;
     case KeyRole::Kind::typing:
       keys.Type(KeyChars(role.own, typed));
-      return;
+      break;
     case KeyRole::Kind::key:
       PressInput(key.keysym.scancode, role.make, KeyChars(role.own, typed));
-      return;
+      break;
   }
+  return WindowKey::none;
 }
 
-void SdlBackend::TakeKeyUp(const SDL_KeyboardEvent& key) {
+void SdlInputRouter::TakeKeyUp(const SDL_KeyboardEvent& key) {
   const auto scancode = static_cast<std::size_t>(key.keysym.scancode);
   if (scancode < windowKeyHeld.size() && windowKeyHeld[scancode]) {
     windowKeyHeld[scancode] = false;
@@ -114,21 +112,59 @@ void SdlBackend::TakeKeyUp(const SDL_KeyboardEvent& key) {
   }
 }
 
-void SdlBackend::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
+SdlInputRouter::WindowKey SdlInputRouter::WindowKeyOf(const SDL_KeyboardEvent& key) const {
+  const SDL_Scancode scancode = key.keysym.scancode;
+  const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+  // Alt+Enter reaches the game while the Alt held is one of its keys.
+  const bool freeAlt = ((key.keysym.mod & KMOD_LALT) != 0 && inputMap.AltFree(SDL_SCANCODE_LALT)) ||
+                       ((key.keysym.mod & KMOD_RALT) != 0 && inputMap.AltFree(SDL_SCANCODE_RALT));
+  if (scancode == SDL_SCANCODE_F11 || (enter && freeAlt)) return WindowKey::fullscreen;
+  if (scancode == SDL_SCANCODE_F12) return WindowKey::screenshot;
+  return WindowKey::none;
+}
+
+// Each button, stick half and trigger bound to a game key presses and
+// releases it in the key table; a controller that goes lets go of all it
+// held.
+void SdlInputRouter::TakeControllerNews(const ControllerNews& news) {
+  if (news.gone) {
+    for (const InputId input : heldInputs.HeldBy(news.controller)) ReleaseInput(input);
+    return;
+  }
+  for (int i = 0; i < news.count; ++i) {
+    const ControllerNews::Change& change = news.changes[static_cast<std::size_t>(i)];
+    const std::optional<GameKey> key = inputMap.ControllerKey(change.input);
+    if (!key) continue;
+    const InputId id = ControllerInput(news.controller, change.input);
+    if (change.down == heldInputs.Holds(id)) continue;
+    if (change.down) {
+      PressInput(id, gameKeys[static_cast<int>(*key)].make, ControllerChars(*key));
+    } else {
+      ReleaseInput(id);
+    }
+  }
+}
+
+void SdlInputRouter::LoseKeyboard() {
+  keys.LoseKeyboard(pauseOnFocusLoss);
+  heldInputs.Clear();
+}
+
+void SdlInputRouter::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
   heldInputs.Press(input, make);
   keys.Press(make, std::string(chars));
 }
 
-bool SdlBackend::ReleaseInput(InputId input) {
+bool SdlInputRouter::ReleaseInput(InputId input) {
   bool lastHolder = false;
   const std::optional<std::uint8_t> make = heldInputs.Release(input, lastHolder);
   if (make && lastHolder) keys.Release(*make);
   return make.has_value();
 }
 
-void SdlBackend::FeedKeys(KeyQueue::Budget budget) {
+void SdlInputRouter::FeedKeys(KeyQueue::Budget budget) {
   keys.Feed(budget);
-  if (window == nullptr) return;
+  if (!open) return;
   // Whatever the queues dropped, the table holds what the keyboard and the
   // controllers hold.
   int count = 0;
@@ -144,70 +180,4 @@ void SdlBackend::FeedKeys(KeyQueue::Budget budget) {
   }
   held[0] = false;
   keys.AgreeWith(held);
-}
-
-bool SdlBackend::TakeWindowKey(const SDL_KeyboardEvent& key) {
-  const SDL_Scancode scancode = key.keysym.scancode;
-  const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-  // Alt+Enter reaches the game while the Alt held is one of its keys.
-  const bool freeAlt = ((key.keysym.mod & KMOD_LALT) != 0 && inputMap.AltFree(SDL_SCANCODE_LALT)) ||
-                       ((key.keysym.mod & KMOD_RALT) != 0 && inputMap.AltFree(SDL_SCANCODE_RALT));
-  if (scancode == SDL_SCANCODE_F11 || (enter && freeAlt)) {
-    ToggleFullscreen();
-  } else if (scancode == SDL_SCANCODE_F12) {
-    SaveScreenshot();
-  } else {
-    return false;
-  }
-  if (static_cast<std::size_t>(scancode) < windowKeyHeld.size()) windowKeyHeld[scancode] = true;
-  return true;
-}
-
-void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
-  switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      minimised = true;
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      minimised = false;
-      repaint = true;
-      break;
-    case SDL_WINDOWEVENT_EXPOSED:
-      minimised = false;  // whatever hid it, the window is seen again
-      repaint = true;
-      break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      surface = nullptr;  // a new one, to be laid out and drawn in full
-      repaint = true;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      keys.LoseKeyboard(options.pauseOnFocusLoss);
-      heldInputs.Clear();
-      break;
-    case SDL_WINDOWEVENT_CLOSE:
-      RequestQuit();
-      break;
-    default:
-      break;
-  }
-}
-
-void SdlBackend::ToggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  surface = nullptr;
-  repaint = true;
-}
-
-void SdlBackend::SaveScreenshot() {
-  const std::string name =
-      FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
-  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
-    std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
-    return;
-  }
-  NoteScreenshot(name);
 }

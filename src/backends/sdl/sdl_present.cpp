@@ -1,12 +1,13 @@
 // Showing whole frames: the rows written since the last present converted
 // straight into the window's pixels at a whole factor (or filling the window
 // sharply), letterboxed, and only those rows sent on.
+#include "backends/sdl/sdl_present.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 
-#include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/window_rules.h"
 #include "machine/graphics.h"
 #include "machine/palette.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+constexpr int fallbackRefreshHz = 60;
 // Kept free at the end of a sleep, beyond what a present takes.
 constexpr auto presentMargin = std::chrono::microseconds(500);
 
@@ -42,7 +44,56 @@ int RowRuns(const Flags& rows, int count, int left, int top, int rowWidth, int r
 
 }  // namespace
 
-SdlBackend::Clock::time_point SdlBackend::PresentIfDue(Clock::time_point deadline) {
+void SdlPresenter::Open(SDL_Window* shownIn) {
+  window = shownIn;
+  SDL_DisplayMode mode{};
+  const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : fallbackRefreshHz;
+  refreshInterval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / hz;
+  lastPresent = Clock::now() - refreshInterval;
+  presentCost = {};
+  surface = nullptr;
+  shownBkColour = -1;
+  repaint = true;
+  minimised = false;
+}
+
+void SdlPresenter::Close() {
+  ReleaseSurfaces();
+  window = nullptr;
+}
+
+void SdlPresenter::TakeWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      minimised = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised = false;
+      repaint = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      minimised = false;  // whatever hid it, the window is seen again
+      repaint = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Resized();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPresenter::Resized() {
+  surface = nullptr;
+  repaint = true;
+}
+
+SdlPresenter::Clock::time_point SdlPresenter::PresentIfDue(Clock::time_point deadline) {
   constexpr auto never = Clock::time_point::max();
   if (window == nullptr || minimised) return never;
   const auto now = Clock::now();
@@ -55,7 +106,7 @@ SdlBackend::Clock::time_point SdlBackend::PresentIfDue(Clock::time_point deadlin
   const DirtyRows shown = TakeRowsToShow(shownBkColour, rows);
   // Nothing new: a waiting program costs next to nothing.
   if (shown.Empty() && !repaint) return never;
-  if (options.fill) {
+  if (filling) {
     ShowFilledRows(rows, whole);
   } else {
     ShowRows(rows);
@@ -69,7 +120,7 @@ SdlBackend::Clock::time_point SdlBackend::PresentIfDue(Clock::time_point deadlin
   return never;
 }
 
-bool SdlBackend::LayOutPicture() {
+bool SdlPresenter::LayOutPicture() {
   SDL_Surface* const current = SDL_GetWindowSurface(window);
   if (current == nullptr) return false;
   if (current == surface && current->w == surfaceWidth && current->h == surfaceHeight) return true;
@@ -80,7 +131,7 @@ bool SdlBackend::LayOutPicture() {
   scale = ScaleFactor(surfaceWidth, surfaceHeight);
   int pictureWidth = screenWidth * scale;
   int pictureHeight = screenHeight * scale;
-  if (options.fill) {
+  if (filling) {
     fill.LayOut(surfaceWidth, surfaceHeight);
     pictureWidth = fill.Width();
     pictureHeight = fill.Height();
@@ -90,7 +141,7 @@ bool SdlBackend::LayOutPicture() {
   // A picture that cannot be written in place is drawn aside and copied,
   // cut to the window.
   const bool inPlace =
-      options.fill ? EightBitChannels(*current->format) : current->format->BytesPerPixel == 4;
+      filling ? EightBitChannels(*current->format) : current->format->BytesPerPixel == 4;
   if (!inPlace || pictureX < 0 || pictureY < 0) {
     shadow = SDL_CreateRGBSurfaceWithFormat(0, pictureWidth, pictureHeight, 32,
                                             SDL_PIXELFORMAT_ARGB8888);
@@ -110,7 +161,7 @@ bool SdlBackend::LayOutPicture() {
   return true;
 }
 
-void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
+void SdlPresenter::ShowRows(const DirtyRowFlags& rows) {
   SDL_Surface* const target = shadow != nullptr ? shadow : surface;
   const int pitchPixels = target->pitch / 4;
   auto* picture = static_cast<std::uint32_t*>(target->pixels);
@@ -139,7 +190,7 @@ void SdlBackend::ShowRows(const DirtyRowFlags& rows) {
   SendRuns(changed.data(), runs);
 }
 
-void SdlBackend::ShowFilledRows(const DirtyRowFlags& rows, bool whole) {
+void SdlPresenter::ShowFilledRows(const DirtyRowFlags& rows, bool whole) {
   SDL_Surface* const target = shadow != nullptr ? shadow : surface;
   const int pitchPixels = target->pitch / 4;
   auto* picture = static_cast<std::uint32_t*>(target->pixels);
@@ -160,7 +211,7 @@ void SdlBackend::ShowFilledRows(const DirtyRowFlags& rows, bool whole) {
   SendRuns(filledRuns.data(), runs);
 }
 
-void SdlBackend::SendRuns(const SDL_Rect* runs, int count) {
+void SdlPresenter::SendRuns(const SDL_Rect* runs, int count) {
   shownBkColour = graph.BkColour();
   if (repaint) {
     SDL_UpdateWindowSurface(window);
@@ -170,7 +221,7 @@ void SdlBackend::SendRuns(const SDL_Rect* runs, int count) {
   repaint = false;
 }
 
-void SdlBackend::ReleaseSurfaces() {
+void SdlPresenter::ReleaseSurfaces() {
   SDL_FreeSurface(shadow);
   shadow = nullptr;
   surface = nullptr;

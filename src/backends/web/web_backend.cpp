@@ -60,23 +60,6 @@ void WebBackend::WaitPass() {
   VexaPageSleepUntil(emscripten_get_now() + waitPassMs, false);
 }
 
-void WebBackend::FetchStoredFile(const char* name) {
-  VexaPageFetchFile(name);
-}
-
-bool WebBackend::KeepFile(const char* name) {
-  return VexaPageKeepFile(name);
-}
-
-bool WebBackend::KeepsFiles() {
-  return VexaPageKeepsFiles();
-}
-
-// A tab may be closed or killed at any moment: a name is stored when taken.
-void WebBackend::ScoreTaken() {
-  SaveNow();
-}
-
 // The page shows its letter keys while ReadKey waits, and hides them at
 // the next pass or frame after.
 void WebBackend::TellReading() {

@@ -19,10 +19,6 @@ class WebBackend : public Backend {
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
   bool ConsoleInColour() override { return true; }
-  void FetchStoredFile(const char* name) override;
-  bool KeepFile(const char* name) override;
-  bool KeepsFiles() override;
-  void ScoreTaken() override;
 
  private:
   enum class KeyBudget { one, all };

@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "host/quit_signals.h"
+#include "host/quit_flag.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "host/quit_signals.h"
+#include "host/quit_flag.h"
 
 namespace {
 

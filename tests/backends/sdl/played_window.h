@@ -21,7 +21,7 @@
 #include "backends/sdl/sdl_backend.h"
 #include "frontend/main_list.h"
 #include "game/play.h"
-#include "host/quit_signals.h"
+#include "host/quit_flag.h"
 #include "machine/graphics.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"

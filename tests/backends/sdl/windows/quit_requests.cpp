@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "host/quit_signals.h"
+#include "host/quit_flag.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 // The quit flag: set from a signal handler, so only a lock-free atomic.
-#include "host/quit_signals.h"
+#include "host/quit_flag.h"
 
 #include <atomic>
-
-#include "host/quit_handlers.h"
 
 namespace {
 
@@ -12,13 +10,8 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 }  // namespace
 
-void InstallQuitSignals() {
+void ClearQuitRequest() {
   quitRequested.store(false);
-  InstallQuitHandlers();
-}
-
-void RestoreQuitSignals() {
-  RestoreQuitHandlers();
 }
 
 void RequestQuit() {
