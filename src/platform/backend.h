@@ -43,6 +43,9 @@ class Backend {
   // A name and score entered the high-score table: a backend whose program
   // may vanish without its shutdown stores it at once.
   virtual void ScoreTaken() {}
+  // Where a watched recording is (game, level, time, speed), shown outside
+  // the game's picture: the window's title, the page's panel.
+  virtual void ShowWatchPlace(const std::string& /*place*/) {}
 };
 
 // The backend in use; set once by the program's main before anything runs.

@@ -22,6 +22,7 @@ class BackendWrapper : public Backend {
   bool KeepFile(const char* name) override { return live.KeepFile(name); }
   bool KeepsFiles() override { return live.KeepsFiles(); }
   void ScoreTaken() override { live.ScoreTaken(); }
+  void ShowWatchPlace(const std::string& place) override { live.ShowWatchPlace(place); }
 
  protected:
   Backend& live;

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <utility>
 
+#include "game/play.h"
 #include "platform/file_identity.h"
 #include "platform/playback.h"
 #include "platform/playback_directory.h"
 #include "platform/recorder.h"
 #include "scores/highscore_file.h"
+#include "shell/fresh_start.h"
 #include "shell/program.h"
 #include "shell/script_file.h"
 #include "shell/starting_table.h"
@@ -21,6 +23,44 @@ namespace {
 int Refused(const std::string& what) {
   std::fprintf(stderr, "vexa: %s\n", what.c_str());
   return 2;
+}
+
+WatchedGame GameUnderWay() {
+  return {game.playing, game.level};
+}
+
+// Each run from the recording's own table, laid out afresh: a run ended to
+// go back to an earlier game has saved it over.
+int PlayScript(Backend& live, ReplayScript script) {
+  RemoveDeadPlaybackDirectories();
+  std::string error;
+  const std::string directory = MakePlaybackDirectory(error);
+  if (directory.empty()) return Refused(error);
+  SetHighScoreDirectory(directory);
+  const StartingTable table = script.table.value_or(StartingTable{});
+  int status = 0;
+  {
+    Playback playback(live, std::move(script.events), std::move(script.pace), GameUnderWay);
+    UseBackend(playback);
+    do {
+      if (playback.RestartAsked()) {
+        ResetProgramState();
+        playback.Restart();
+      }
+      std::error_code ignored;
+      std::filesystem::remove(directory + "/" + highScoreFileName, ignored);
+      // A script that is no recording starts as a session without a file.
+      if (!LayOutStartingTable(table, directory, error)) {
+        status = Refused(error);
+        break;
+      }
+      status = RunProgram();
+    } while (playback.RestartAsked());
+  }
+  UseBackend(live);
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
+  return status;
 }
 
 }  // namespace
@@ -42,23 +82,12 @@ int RunPlayback(Backend& live, const std::string& path) {
   ReplayScript script;
   std::string error;
   if (!ReadScriptFile(path, script, error)) return Refused(error);
-  RemoveDeadPlaybackDirectories();
-  const std::string directory = MakePlaybackDirectory(error);
-  if (directory.empty()) return Refused(error);
-  // A script that is no recording starts as a session without a file.
-  if (!LayOutStartingTable(script.table.value_or(StartingTable{}), directory, error)) {
-    std::filesystem::remove_all(directory);
-    return Refused(error);
-  }
-  SetHighScoreDirectory(directory);
-  int status = 0;
-  {
-    Playback playback(live, std::move(script.events), std::move(script.pace));
-    UseBackend(playback);
-    status = RunProgram();
-  }
-  UseBackend(live);
-  std::error_code ignored;
-  std::filesystem::remove_all(directory, ignored);
-  return status;
+  return PlayScript(live, std::move(script));
+}
+
+int RunPlaybackOfText(Backend& live, const std::string& name, const std::string& text) {
+  ReplayScript script;
+  std::string error;
+  if (!ReadScriptText(name, text, script, error)) return Refused(error);
+  return PlayScript(live, std::move(script));
 }

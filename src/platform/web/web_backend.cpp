@@ -77,6 +77,10 @@ void WebBackend::ScoreTaken() {
   SaveNow();
 }
 
+void WebBackend::ShowWatchPlace(const std::string& place) {
+  VexaPageWatchPlace(place.c_str());
+}
+
 // The page shows its letter keys while ReadKey waits, and hides them at
 // the next pass or frame after.
 void WebBackend::TellReading() {

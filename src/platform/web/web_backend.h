@@ -23,6 +23,7 @@ class WebBackend : public Backend {
   bool KeepFile(const char* name) override;
   bool KeepsFiles() override;
   void ScoreTaken() override;
+  void ShowWatchPlace(const std::string& place) override;
 
  private:
   enum class KeyBudget { one, all };
