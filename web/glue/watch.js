@@ -15,10 +15,11 @@ var VexaWatch = (() => {
 
   function begin() {
     element('watch-controls').hidden = false;
-    for (const [id, code] of Object.entries(buttons)) {
+    // No destructuring in the loop's head: this Emscripten's minifier drops it.
+    for (const id of Object.keys(buttons)) {
       element(id).onclick = () => {
-        VexaKeys.press('watch', code, '');
-        VexaKeys.release('watch', code);
+        VexaKeys.press('watch', buttons[id], '');
+        VexaKeys.release('watch', buttons[id]);
       };
     }
   }
