@@ -29,37 +29,40 @@ WatchedGame GameUnderWay() {
   return {game.playing, game.level};
 }
 
-// Each run from the recording's own table, laid out afresh: a run ended to
-// go back to an earlier game has saved it over.
-int PlayScript(Backend& live, ReplayScript script) {
-  RemoveDeadPlaybackDirectories();
+// One run in a directory of its own, from the recording's table; a run
+// ended to go back to an earlier game leaves its directory to the next.
+int RunInPlaybackDirectory(const StartingTable& table) {
   std::string error;
   const std::string directory = MakePlaybackDirectory(error);
   if (directory.empty()) return Refused(error);
-  SetHighScoreDirectory(directory);
+  // A script that is no recording starts as a session without a file.
+  int status = 0;
+  if (LayOutStartingTable(table, directory, error)) {
+    SetHighScoreDirectory(directory);
+    status = RunProgram();
+  } else {
+    status = Refused(error);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
+  return status;
+}
+
+int PlayScript(Backend& live, ReplayScript script) {
+  RemoveDeadPlaybackDirectories();
   const StartingTable table = script.table.value_or(StartingTable{});
   int status = 0;
   {
     Playback playback(live, std::move(script.events), std::move(script.pace), GameUnderWay);
     UseBackend(playback);
-    do {
-      if (playback.RestartAsked()) {
-        ResetProgramState();
-        playback.Restart();
-      }
-      std::error_code ignored;
-      std::filesystem::remove(directory + "/" + highScoreFileName, ignored);
-      // A script that is no recording starts as a session without a file.
-      if (!LayOutStartingTable(table, directory, error)) {
-        status = Refused(error);
-        break;
-      }
-      status = RunProgram();
-    } while (playback.RestartAsked());
+    status = RunInPlaybackDirectory(table);
+    while (playback.RestartAsked()) {
+      ResetProgramState();
+      playback.Restart();
+      status = RunInPlaybackDirectory(table);
+    }
   }
   UseBackend(live);
-  std::error_code ignored;
-  std::filesystem::remove_all(directory, ignored);
   return status;
 }
 
