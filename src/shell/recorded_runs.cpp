@@ -29,8 +29,9 @@ WatchedGame GameUnderWay() {
   return {game.playing, game.level};
 }
 
-// One run in a directory of its own, from the recording's table; a run
-// ended to go back to an earlier game leaves its directory to the next.
+// One run in a new directory of its own, removed after it: a run after
+// going back to an earlier game starts from the recording's table again,
+// never from the one the run before it saved.
 int RunInPlaybackDirectory(const StartingTable& table) {
   std::string error;
   const std::string directory = MakePlaybackDirectory(error);
