@@ -32,8 +32,9 @@ class WatchingWindow : public LiveWindow {
 
 constexpr const char* twoGames = "0 table none\n1500 down Right\n3500 up Right\n5000 down Up\n";
 
+// With a character, as a typed key puts one in the buffer.
 void Press(std::uint8_t key) {
-  KeyEvent(key, "");
+  KeyEvent(key, "x");
   KeyEvent(static_cast<std::uint8_t>(key | 0x80), "");
 }
 
@@ -76,7 +77,7 @@ TEST(PlaybackWatching, PauseHoldsTheRunAndResumesAtItsPace) {
   FreshProgram();
   WatchingWindow window;
   window.duringPass[1] = [] { Press(watchPauseKey); };
-  window.duringPass[60] = [] { Press(watchPauseKey); };
+  window.duringPass[60] = [] { KeyEvent(watchPauseKey, "x"); };  // and held on
   ReplayScript script = ReadRecording(twoGames);
   Playback playback(window, std::move(script.events), std::move(script.pace));
   UseBackend(playback);
@@ -90,6 +91,11 @@ TEST(PlaybackWatching, PauseHoldsTheRunAndResumesAtItsPace) {
   // Not the time lost in the pause made up at full speed: one pass's time.
   EXPECT_GE(window.NowMs(), resumed + 30);
   EXPECT_LT(window.NowMs(), resumed + 40);
+  // The viewer's keys went to the watching only: what is held is the
+  // recording's alone.
+  RunTo(1600);
+  EXPECT_FALSE(KeyHeld(watchPauseKey));
+  EXPECT_TRUE(KeyHeld(keyRight));
 }
 
 TEST(PlaybackWatching, NextGameRunsAtFullSpeedToItsStart) {
