@@ -101,5 +101,11 @@ var VexaLink = (() => {
     }).finally(() => removeRunDependency('linked recording'));
   }
 
+  // A link pasted into the address of the page already open changes only
+  // its fragment: the page loads again to watch it.
+  window.addEventListener('hashchange', () => {
+    if (location.hash.startsWith(marker)) location.reload();
+  });
+
   return {copy, takeLinked, linkFor, recordingFrom};
 })();

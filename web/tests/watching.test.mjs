@@ -103,6 +103,12 @@ test('"Copy link" holds the visit\'s recording so far', async () => {
   assert.match(held.toString('latin1'), /down Down\n/);
   assert.ok(recording.subarray(0, held.length).equals(held), 'the recording as it stood');
   assert.match(await page.textContent('#link-length'), new RegExp(`^${link.length} characters$`));
+  // Pasted into this page's address, it is watched there.
+  await Promise.all([page.waitForEvent('load'),
+                     page.evaluate((hash) => { location.hash = hash; }, new URL(link).hash)]);
+  await page.waitForSelector('#watch-controls:not([hidden])');
+  await awaitPlace(page, /^menu, 0:0\d of 0:0\d, ×1$/);
+  assert.equal(await page.textContent('#watching-name'), 'link.vexa');
   await page.close();
 });
 
