@@ -30,6 +30,9 @@ class Backend {
 
   // Whether console text may carry colour escapes.
   virtual bool ConsoleInColour() = 0;
+  // Where a watched recording is (game, level, time, speed), shown outside
+  // the game's picture: the window's title, the page's panel.
+  virtual void ShowWatchPlace(const std::string& /*place*/) {}
 };
 
 // The backend in use; set once by the program's main before anything runs.

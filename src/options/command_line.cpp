@@ -114,7 +114,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
                      ->type_name("FILE")
                      ->check(CLI::Validator(CheckNamed, ""));
   app.add_option("--play", result.options.playPath,
-                 "Show a recording instead of playing, leaving vexa.dat alone")
+                 "Show a recording (a file, or an address from the page's Copy link) "
+                 "instead of playing, leaving vexa.dat alone; while it plays [ and ] "
+                 "change the speed, \\ pauses, full stop and comma go to the next and "
+                 "the previous game")
       ->type_name("FILE")
       ->check(CLI::Validator(CheckNamed, ""))
       ->excludes(record);

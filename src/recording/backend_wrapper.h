@@ -18,6 +18,7 @@ class BackendWrapper : public Backend {
   void SleepUntil(std::uint32_t ms) override { live.SleepUntil(ms); }
   void WaitPass() override { live.WaitPass(); }
   bool ConsoleInColour() override { return live.ConsoleInColour(); }
+  void ShowWatchPlace(const std::string& place) override { live.ShowWatchPlace(place); }
 
  protected:
   Backend& live;

@@ -1,29 +1,45 @@
-// Reading a script file and checking its table.
+// Reading a script file, or a recording's text, and checking its table.
 #include "recording/script_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "recording/script/script_reader.h"
 #include "recording/starting_table.h"
 
-bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error) {
-  std::ifstream file(path);
+namespace {
+
+bool ReadScript(const std::string& name, std::istream& in, ReplayScript& script,
+                std::string& error) {
   std::string reason;
-  if (!file) {
-    reason = std::strerror(errno);
-  } else if (ParseScript(file, script, reason)) {
-    reason = StartingTableProblem(script);
-  }
+  if (ParseScript(in, script, reason)) reason = StartingTableProblem(script);
   if (reason.empty()) {
     if (script.cutOffLine != 0) {
-      std::fprintf(stderr, "%s: line %d: cut off part way, left out\n", path.c_str(),
+      std::fprintf(stderr, "%s: line %d: cut off part way, left out\n", name.c_str(),
                    script.cutOffLine);
     }
     return true;
   }
-  error = path + ": " + reason;
+  error = name + ": " + reason;
   return false;
+}
+
+}  // namespace
+
+bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error) {
+  std::ifstream file(path);
+  if (!file) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  return ReadScript(path, file, script, error);
+}
+
+bool ReadScriptText(const std::string& name, const std::string& text, ReplayScript& script,
+                    std::string& error) {
+  std::istringstream in(text);
+  return ReadScript(name, in, script, error);
 }

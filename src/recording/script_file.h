@@ -1,4 +1,4 @@
-// A replay script or recording read from its file, as vexa-replay and
+// A replay script or recording read from its file (or from memory), as vexa-replay and
 // vexa --play take it.
 #pragma once
 
@@ -10,3 +10,6 @@
 // "PATH: reason" (a line number where one is to blame) in error. A
 // recording's unfinished last line, left out, is said on standard error.
 bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error);
+// The same for a recording already in memory (one a link held), named name.
+bool ReadScriptText(const std::string& name, const std::string& text, ReplayScript& script,
+                    std::string& error);

@@ -1,6 +1,8 @@
 // vexa: the game in its window, started the way the command line and the
 // config file say.
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "backends/sdl/input_map.h"
 #include "backends/sdl/sdl_backend.h"
@@ -9,6 +11,7 @@
 #include "host/write_guard.h"
 #include "options/command_line.h"
 #include "options/xdg_directories.h"
+#include "recording/link/recording_link.h"
 #include "scores/highscore_file.h"
 #include "shell/program.h"
 #include "shell/recorded_runs.h"
@@ -23,6 +26,22 @@ InputNames SdlInputNames() {
             return static_cast<int>(*scancode);
           },
           [](std::string_view name) { return ControllerInputNamed(name); }};
+}
+
+// A file of that name is played; else an address, or its fragment, made by
+// the page's "Copy link".
+int Play(Backend& backend, const std::string& recording) {
+  std::error_code none;
+  if (std::filesystem::exists(recording, none) || !IsRecordingLink(recording)) {
+    return RunPlayback(backend, recording);
+  }
+  std::string error;
+  const std::optional<std::string> text = RecordingFromLink(recording, error);
+  if (!text) {
+    std::cerr << "vexa: " << error << "\n";
+    return 2;
+  }
+  return RunPlaybackOfText(backend, "the link's recording", *text);
 }
 
 }  // namespace
@@ -45,8 +64,7 @@ int main(int argc, char** argv) {
   }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
   SdlBackend backend(commandLine.options.window);
-  if (!commandLine.options.playPath.empty())
-    return RunPlayback(backend, commandLine.options.playPath);
+  if (!commandLine.options.playPath.empty()) return Play(backend, commandLine.options.playPath);
   if (!commandLine.options.recordPath.empty()) {
     return RunRecorded(backend, commandLine.options.recordPath);
   }

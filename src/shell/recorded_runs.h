@@ -16,4 +16,8 @@ int RunRecorded(Backend& live, const std::string& path);
 // happens. The program then runs on its events from its own table, kept in
 // a directory of its own that is removed at the end; those of playbacks
 // ended by force are swept first.
+// The viewer's keys may ask for an earlier game: the program then starts
+// afresh in the same screen, from the recording's table again.
 int RunPlayback(Backend& live, const std::string& path);
+// The same for a recording's text already in memory, named name in reports.
+int RunPlaybackOfText(Backend& live, const std::string& name, const std::string& text);

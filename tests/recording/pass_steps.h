@@ -10,12 +10,14 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "machine/backend.h"
 #include "machine/console.h"
 #include "machine/keyboard.h"
+#include "recording/script/script_reader.h"
 
 // A live window: a real clock of its own, and in some passes key events
 // (or a quit, or a screenshot) coming in.
@@ -105,4 +107,13 @@ inline std::vector<Seen> Run(const std::vector<Step>& steps) {
     if (after.quit) break;
   }
   return seen;
+}
+
+// A recording's text as the playback takes it.
+inline ReplayScript ReadRecording(const std::string& text) {
+  std::istringstream in(text);
+  ReplayScript script;
+  std::string error;
+  EXPECT_TRUE(ParseScript(in, script, error)) << error;
+  return script;
 }

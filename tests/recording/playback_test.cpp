@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "pass_steps.h"
 #include "recording/script/script_reader.h"
 #include "support/fresh_program.h"
@@ -28,17 +26,9 @@ const std::vector<Step> steps{delay5,   waitPass, waitPass, waitPass, waitPass,
                               waitPass, waitPass, waitPass, waitPass, waitPass,
                               waitPass, waitPass, waitPass, delay0,   delay0};
 
-ReplayScript Read(const std::string& text) {
-  std::istringstream in(text);
-  ReplayScript script;
-  std::string error;
-  EXPECT_TRUE(ParseScript(in, script, error)) << error;
-  return script;
-}
-
 std::vector<Seen> Replayed(const std::string& text) {
   HeadlessBackend& backend = FreshProgram();
-  backend.Schedule(Read(text).events);
+  backend.Schedule(ReadRecording(text).events);
   return Run(steps);
 }
 
@@ -47,7 +37,7 @@ std::vector<Seen> PlayedBack(const std::string& text,
   FreshProgram();
   LiveWindow window;
   window.duringPass = live;
-  ReplayScript script = Read(text);
+  ReplayScript script = ReadRecording(text);
   Playback playback(window, std::move(script.events), std::move(script.pace));
   UseBackend(playback);
   return Run(steps);
@@ -86,7 +76,7 @@ TEST(Playback, PassesLastAsLongAsInTheSession) {
   FreshProgram();
   LiveWindow window;
   // The session waited 2 s in its first wait passes, then ran its frames.
-  ReplayScript script = Read("0 table none\n2 wall 1200\n4 wall 2100\n");
+  ReplayScript script = ReadRecording("0 table none\n2 wall 1200\n4 wall 2100\n");
   Playback playback(window, std::move(script.events), std::move(script.pace));
   UseBackend(playback);
   WaitPass();

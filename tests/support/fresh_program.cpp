@@ -10,28 +10,17 @@
 #include "machine/keyboard.h"
 #include "machine/stored_files.h"
 #include "scores/highscore_file.h"
-#include "scores/highscores.h"
-#include "scores/table_merge.h"
-#include "world/bodies.h"
+#include "shell/fresh_start.h"
 
 HeadlessBackend& FreshProgram() {
   static HeadlessBackend backend;
   backend = HeadlessBackend{};
   UseBackend(backend);
   UseStoredFiles(DirectoryStorage());
-  world = World{};
-  keyLatch = 0;
-  game = GameState{};
-  settings = Settings{};
   language = Language::slovak;
-  randomState = RandomState{};
-  highScores = HighScoreTable{};
-  tableMerge = TableMerge{};
+  ResetProgramState();
   SetHighScoreDirectory({});
   RegisterScreenshotNote({});
-  ResetKeyboard();
-  ResetConsole();
-  graph = GraphicsDevice{};
   graph.InitGraph();
   graph.SetGraphMode(2);
   graph.SetBkColor(1);

@@ -1,13 +1,15 @@
 // Recordings in the page. Every visit is recorded as the program plays it
-// ("Save recording" downloads it so far); a recording chosen with "Watch a
-// recording" or dropped on the picture is handed over a reload and shown
-// instead of a session; "Save picture" downloads the screen and the
-// recording keeps the moment, as F12 does in the window.
+// ("Save recording" downloads it so far, "Copy link" puts it in an
+// address); a recording chosen with "Watch a recording" or dropped on the
+// picture is handed over a reload and shown instead of a session, as is one
+// a link holds; "Save picture" downloads the screen and the recording keeps
+// the moment, as F12 does in the window.
 var VexaRecording = (() => {
   const recordingPath = '/recording.vexa';
   const watchFolder = '/watch';
   const handoverKey = 'vexa.watch';
   let pictures = 0;  // saved in this visit
+  let watching = false;
 
   function element(id) {
     return document.getElementById(id);
@@ -59,12 +61,25 @@ var VexaRecording = (() => {
     }
     if (handed === null) return;
     const {name, text} = JSON.parse(handed);
+    watchNow(name, text);
+  }
+
+  // Put where the program plays it from, before main: text or bytes.
+  function watchNow(name, contents) {
     const watched = name.replace(/[^A-Za-z0-9._-]/g, '_').replace(/^\.*/, '') || 'recording';
     FS.mkdir(watchFolder);
-    FS.writeFile(`${watchFolder}/${watched}`, text);
+    FS.writeFile(`${watchFolder}/${watched}`, contents);
     element('watching-name').textContent = watched;
     element('watching').hidden = false;
     element('save-recording').hidden = true;
+    element('copy-link').hidden = true;
+    watching = true;
+    VexaWatch.begin();
+  }
+
+  function copyLink() {
+    if (!FS.analyzePath(recordingPath).exists) return;
+    VexaLink.copy(FS.readFile(recordingPath));
   }
 
   function savePicture() {
@@ -80,6 +95,7 @@ var VexaRecording = (() => {
   function listen() {
     const chooser = element('recording-file');
     element('save-recording').onclick = save;
+    element('copy-link').onclick = copyLink;
     element('save-picture').onclick = savePicture;
     element('watch-recording').onclick = () => chooser.click();
     chooser.onchange = () => {
@@ -94,5 +110,5 @@ var VexaRecording = (() => {
     });
   }
 
-  return {takeHandedOver, listen};
+  return {takeHandedOver, watchNow, listen, watching: () => watching};
 })();

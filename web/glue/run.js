@@ -34,6 +34,7 @@ var VexaRun = (() => {
     VexaConsole.attach();
     VexaStore.bringIn('vexa.dat');
     VexaRecording.takeHandedOver();
+    VexaLink.takeLinked();
     VexaKeys.listen();
     VexaStore.listen();
   }];

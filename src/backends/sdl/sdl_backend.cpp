@@ -105,6 +105,11 @@ bool SdlBackend::OpenWindow(std::string& failure) {
   return window != nullptr;
 }
 
+// In the title, which the desktop shows beside the picture, never in it.
+void SdlBackend::ShowWatchPlace(const std::string& place) {
+  if (window != nullptr) SDL_SetWindowTitle(window, ("VEXA: " + place).c_str());
+}
+
 void SdlBackend::CloseScreen() {
   if (window == nullptr) return;
   input.Close();

@@ -36,6 +36,7 @@ class SdlBackend : public Backend {
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
   bool ConsoleInColour() override;
+  void ShowWatchPlace(const std::string& place) override;
 
  private:
   using Clock = std::chrono::steady_clock;

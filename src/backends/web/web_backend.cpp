@@ -60,6 +60,10 @@ void WebBackend::WaitPass() {
   VexaPageSleepUntil(emscripten_get_now() + waitPassMs, false);
 }
 
+void WebBackend::ShowWatchPlace(const std::string& place) {
+  VexaPageWatchPlace(place.c_str());
+}
+
 // The page shows its letter keys while ReadKey waits, and hides them at
 // the next pass or frame after.
 void WebBackend::TellReading() {

@@ -19,6 +19,7 @@ class WebBackend : public Backend {
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
   bool ConsoleInColour() override { return true; }
+  void ShowWatchPlace(const std::string& place) override;
 
  private:
   enum class KeyBudget { one, all };

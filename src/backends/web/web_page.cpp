@@ -42,6 +42,10 @@ EM_JS(void, VexaPageReadingName, (bool reading), {
   VexaTouch.readingName(reading);
 });
 
+EM_JS(void, VexaPageWatchPlace, (const char* place), {
+  VexaWatch.showPlace(UTF8ToString(place));
+});
+
 EM_JS(void, VexaPageEnded, (int status), {
   VexaRun.ended(status);
 });

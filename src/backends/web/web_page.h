@@ -28,6 +28,8 @@ bool VexaPageKeepsFiles();
 // Whether the program waits for a typed character (the name entry), so the
 // page may show keys to type with.
 void VexaPageReadingName(bool reading);
+// Where the watched recording is, for the page's panel.
+void VexaPageWatchPlace(const char* place);
 // The program has ended with this exit status.
 void VexaPageEnded(int status);
 }

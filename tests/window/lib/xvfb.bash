@@ -67,7 +67,7 @@ start_vexa() {
   mkdir -p "$run"
   (cd "$run" && exec "$vexa" "${@:2}" >stdout 2>stderr) &
   vexa_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^VEXA$' | head -n1) ||
+  window=$(timeout 20 xdotool search --sync --name '^VEXA($|: )' | head -n1) ||
     fail "$1: no window titled VEXA"
   await_shown "$1"
 }
