@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "options/player_places.h"
 #include "platform/window_options.h"
 
 namespace {
@@ -29,13 +30,15 @@ std::string DefaultConfigText() {
   std::snprintf(deadZone, sizeof deadZone, "%.2f", defaults.deadZone);
   return std::string(
              "# vexa.toml: how the window program starts and which keys and buttons play.\n"
-             "# Read from $XDG_CONFIG_HOME/vexa/vexa.toml (else ~/.config/vexa/vexa.toml)\n"
-             "# or the file given with --config, never written; the command line wins\n"
-             "# over it. Every value here is the default.\n"
-             "\n"
-             "[window]\n"
-             "# Start in fullscreen (true) or in a window (false); F11 switches.\n"
-             "fullscreen = ") +
+             "# Read from ") +
+         PlayerConfigFileName() +
+         "\n"
+         "# or the file given with --config, never written; the command line wins\n"
+         "# over it. Every value here is the default.\n"
+         "\n"
+         "[window]\n"
+         "# Start in fullscreen (true) or in a window (false); F11 switches.\n"
+         "fullscreen = " +
          (defaults.fullscreen ? "true" : "false") +
          "\n"
          "# The window's first size as a whole factor of 640 x 480, 1 to " +
