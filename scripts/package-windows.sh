@@ -29,7 +29,7 @@ cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/mingw-w64.txt"
 find "$stage" -exec touch -d "@${SOURCE_DATE_EPOCH:-0}" {} +
 (cd build/package && rm -f "../$name.zip" && zip -X -q -r "../$name.zip" "$name")
 setup="build/vexa-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DICON="$PWD/build/windows/windows/vexa.ico" \
+makensis -V2 -WX -DVERSION="$version" -DSTAGE="$PWD/$stage" -DICON="$PWD/build/windows/windows/vexa.ico" \
   -DOUTFILE="$PWD/$setup" data/windows/vexa.nsi >/dev/null
 echo "build/$name.zip"
 echo "$setup"

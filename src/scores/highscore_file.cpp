@@ -33,9 +33,9 @@ std::string StoredPath() {
 // What a player who sees the failure in a message box can do about it.
 const char* Remedy(std::string_view place) {
   if (place == "SaveHighScores") {
-    return "The scores cannot be saved in that folder. Let the player write there, or start "
-           "VEXA with --user-data (as its Start menu shortcut does) to keep them in the "
-           "player's own data folder.";
+    return "The scores cannot be saved to that file. Let the player write to it and to its "
+           "folder, or start VEXA with --user-data (as its Start menu shortcut does) to keep "
+           "them in the player's own data folder.";
   }
   return "The high-score file cannot be read. Put back a good copy, or move it away and "
          "VEXA starts a new table.";

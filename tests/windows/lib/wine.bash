@@ -1,0 +1,67 @@
+# Shared by the Windows scripts that play as a Windows player would: a wine
+# prefix of the script's own in $work/wine, fresh and removed with $work,
+# and vexa started as Explorer starts a program, with no console and no
+# standard streams. Source it after tests/window/lib/xvfb.bash.
+
+repo=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../..")
+prefix="$work/wine"
+# A program of the prefix, as scripts/wine-run.sh runs the build's.
+wine_run() { VEXA_WINEPREFIX="$prefix" "$repo/scripts/wine-run.sh" "$@"; }
+# Waits for every program of the prefix to end (an uninstaller copies
+# itself and runs on).
+wine_settle() { WINEPREFIX="$prefix" timeout "${1:-60}" wineserver --wait; }
+trap 'WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true; cleanup' EXIT
+
+# The player's folders in the prefix.
+player_home() { echo "$prefix/drive_c/users/$(id -un)"; }
+roaming() { echo "$(player_home)/AppData/Roaming"; }
+
+# A command that starts FILE (a program or a shortcut) as Explorer does,
+# with wine's trace of its message boxes on the standard error, and ends
+# with its exit status: for start_vexa, as $vexa.
+explorer_runner() {
+  local runner
+  runner="$work/explorer-$(basename "$1")"
+  printf '#!/usr/bin/env bash\nexec env WINEDEBUG=-all,+msgbox VEXA_WINEPREFIX=%q %q start /wait /unix %q\n' \
+    "$prefix" "$repo/scripts/wine-run.sh" "$1" >"$runner"
+  chmod +x "$runner"
+  echo "$runner"
+}
+
+# Waits for the message box of the run NAME: sets box to its window.
+await_box() {
+  local deadline=$((SECONDS + 30))
+  until grep -q "MSGBOX_OnInit" "$run/stderr" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "$1: no message box"
+    kill -0 "$vexa_pid" 2>/dev/null || fail "$1: ended with no message box"
+    sleep 0.1
+  done
+  # The newest window of that title; the game's own may still be there.
+  box=$(timeout 10 xdotool search --sync --name '^VEXA$' | tail -n1) || fail "$1: no box window"
+}
+
+# Starts FILE as Explorer does in $work/NAME, for a run that shows a box
+# before any window of its own.
+start_for_a_box() {
+  run="$work/$1"
+  mkdir -p "$run"
+  local runner
+  runner=$(explorer_runner "$2")
+  (cd "$run" && exec "$runner" >stdout 2>stderr) &
+  vexa_pid=$!
+  await_box "$1"
+}
+
+# The text the box of the run showed, as wine's trace writes it: a line
+# break as \n, a backslash doubled.
+box_text() { sed -n 's/.*MSGBOX_OnInit L"\(.*\)"$/\1/p' "$run/stderr"; }
+# A Windows path of the prefix's Z: drive for a file of the machine, as in
+# box_text.
+traced_path() { local path="Z:${1//\//\\}"; echo "${path//\\/\\\\}"; }
+
+# Closes the box with Enter; checks that the program then ends with STATUS.
+close_box_expecting() {
+  xdotool windowactivate --sync "$box" key Return
+  await_end "$1" 15
+  ((status == $2)) || fail "$1: exit status $status, not $2"
+}
