@@ -4,7 +4,8 @@
 ; %LOCALAPPDATA%\Programs\VEXA; with /AllUsers (run as administrator) into
 ; Program Files for every user. The uninstaller leaves %APPDATA%\VEXA, the
 ; player's scores and config.
-Unicode true
+; A 64-bit installer for the 64-bit game: it runs wherever the game does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 Name "VEXA ${VERSION}"
 OutFile "${OUTFILE}"
@@ -36,7 +37,6 @@ Function ${un}ChooseUsers
   ${IfNot} ${Errors}
     StrCpy $AllUsers 1
     SetShellVarContext all
-    StrCpy $INSTDIR "$PROGRAMFILES64\VEXA"
   ${Else}
     SetShellVarContext current
   ${EndIf}
@@ -47,12 +47,14 @@ FunctionEnd
 
 Function .onInit
   Call ChooseUsers
+  ${If} $AllUsers == 1
+    StrCpy $INSTDIR "$PROGRAMFILES64\VEXA"
+  ${EndIf}
 FunctionEnd
 
+; The uninstaller knows its folder: $INSTDIR is where it was installed.
 Function un.onInit
   Call un.ChooseUsers
-  ; The uninstaller runs from the folder it removes.
-  StrCpy $INSTDIR $EXEDIR
 FunctionEnd
 
 Section "VEXA"

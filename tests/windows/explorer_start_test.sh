@@ -10,25 +10,12 @@ set -euo pipefail
 
 game=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-source "$here/../window/lib/xvfb.bash"
-source "$here/../window/lib/play.bash"
 source "$here/lib/wine.bash"
-start_watchdog 400
-start_xvfb
+start_desktop 400
 
 # Explorer starts a program in its own folder, so each run's folder is a
 # copy of the game, where its screenshots land.
 copy_game() { cp -r "$game" "$work/$1"; }
-
-# Plays a game to its name entry, enters Zuzka, and quits with KONIEC.
-play_a_named_game() {
-  reach_name_entry
-  type_name Zuzka
-  press Return
-  select_item 7
-  press Return
-  await_normal_end "$1" 20
-}
 
 echo "-- no table beside the program: the player's data folder"
 copy_game fresh
@@ -36,8 +23,7 @@ vexa=$(explorer_runner "$work/fresh/vexa.exe")
 start_vexa fresh
 play_a_named_game fresh
 kept="$(roaming)/VEXA/vexa.dat"
-[[ -f "$kept" && $(stat -c %s "$kept") -eq 390 ]] || fail "no 390-byte vexa.dat in %APPDATA%\\VEXA"
-grep -aq Zuzka "$kept" || fail "the name is not in %APPDATA%\\VEXA\\vexa.dat"
+expect_named_table "$kept" "%APPDATA%\\VEXA"
 [[ ! -e "$work/fresh/vexa.dat" ]] || fail "a vexa.dat beside the program as well"
 
 echo "-- a table beside the program: a game carried on a stick keeps it"
@@ -47,7 +33,7 @@ before=$(md5sum <"$kept")
 vexa=$(explorer_runner "$work/stick/vexa.exe")
 start_vexa stick
 play_a_named_game stick
-grep -aq Zuzka "$work/stick/vexa.dat" || fail "the name is not in the stick's vexa.dat"
+expect_named_table "$work/stick/vexa.dat" "the stick"
 [[ $(md5sum <"$kept") == "$before" ]] || fail "%APPDATA%\\VEXA\\vexa.dat changed"
 
 echo "-- a damaged table: a box at the start"

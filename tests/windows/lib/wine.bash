@@ -1,9 +1,12 @@
 # Shared by the Windows scripts that play as a Windows player would: a wine
 # prefix of the script's own in $work/wine, fresh and removed with $work,
 # and vexa started as Explorer starts a program, with no console and no
-# standard streams. Source it after tests/window/lib/xvfb.bash.
+# standard streams, played with the window scripts' xvfb.bash and
+# play.bash, which it sources. Source it after `set -euo pipefail`.
 
 repo=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../..")
+source "$repo/tests/window/lib/xvfb.bash"
+source "$repo/tests/window/lib/play.bash"
 prefix="$work/wine"
 # A program of the prefix, as scripts/wine-run.sh runs the build's.
 wine_run() { VEXA_WINEPREFIX="$prefix" "$repo/scripts/wine-run.sh" "$@"; }
@@ -11,6 +14,29 @@ wine_run() { VEXA_WINEPREFIX="$prefix" "$repo/scripts/wine-run.sh" "$@"; }
 # itself and runs on).
 wine_settle() { WINEPREFIX="$prefix" timeout "${1:-60}" wineserver --wait; }
 trap 'WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true; cleanup' EXIT
+
+# A display for the programs and the script's time limit in seconds.
+start_desktop() {
+  start_watchdog "$1"
+  start_xvfb
+}
+
+# Plays a game to its name entry, enters Zuzka, and quits with KONIEC.
+play_a_named_game() {
+  reach_name_entry
+  type_name Zuzka
+  press Return
+  select_item 7
+  press Return
+  await_normal_end "$1" 20
+}
+
+# Checks that FILE (named WHERE in the failure) is a whole table holding the
+# name play_a_named_game entered.
+expect_named_table() {
+  [[ -f "$1" && $(stat -c %s "$1") -eq 390 ]] || fail "no 390-byte vexa.dat in $2"
+  grep -aq Zuzka "$1" || fail "the name is not in $2's vexa.dat"
+}
 
 # The player's folders in the prefix.
 player_home() { echo "$prefix/drive_c/users/$(id -un)"; }
