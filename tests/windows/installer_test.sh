@@ -5,7 +5,8 @@
 # shortcut, started as Explorer starts it, plays a session whose name
 # reaches %APPDATA%\VEXA\vexa.dat; the config file there is read; the
 # uninstaller removes the program, the shortcut and the listing, and leaves
-# nothing of the game but %APPDATA%\VEXA.
+# nothing of the game but %APPDATA%\VEXA. The same for every user, asked
+# with /AllUsers.
 # Usage: bash installer_test.sh vexa-VERSION-setup.exe
 set -euo pipefail
 
@@ -18,12 +19,10 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VEXA'
 # The files of the player's folders and the programs' folders, wine's own
 # temporary files left out.
 player_files() {
-  (cd "$prefix/drive_c" && find users "Program Files" "Program Files (x86)" -path '*/Temp' -prune \
+  (cd "$prefix/drive_c" && find users ProgramData "Program Files" "Program Files (x86)" -path '*/Temp' -prune \
     -o -type f -print | sort)
 }
 
-wine_run wineboot --init >/dev/null 2>&1
-wine_settle
 player_files >"$work/before"
 
 echo "-- a silent install for the player alone"
@@ -43,13 +42,19 @@ for value in "DisplayName    REG_SZ    VEXA" "DisplayVersion    REG_SZ    0.53" 
 done
 shortcut="$(roaming)/Microsoft/Windows/Start Menu/Programs/VEXA.lnk"
 [[ -f "$shortcut" ]] || fail "no Start menu shortcut"
-strings -el "$shortcut" | grep -qx -- "--user-data" || fail "the shortcut does not pass --user-data"
+mapfile -t command < <("$python" "$here/shortcut_command.py" "$shortcut")
+[[ ${command[0]} == "C:\\users\\$(id -un)\\AppData\\Local\\Programs\\VEXA\\vexa.exe" ]] ||
+  fail "the shortcut starts ${command[0]}"
+[[ ${command[2]} == --user-data ]] || fail "the shortcut passes ${command[2]}, not --user-data"
 
 echo "-- the shortcut's session keeps its score in %APPDATA%\\VEXA"
 # The window's first size from the player's config file.
 mkdir -p "$(roaming)/VEXA"
 printf '[window]\nscale = 1\n' >"$(roaming)/VEXA/vexa.toml"
-vexa=$(explorer_runner "$shortcut")
+vexa=$(shortcut_runner "$shortcut")
+# In the shortcut's working folder, where the screenshots land.
+[[ ${command[1]} == "C:\\users\\$(id -un)\\AppData\\Roaming\\VEXA" ]] ||
+  fail "the shortcut starts in ${command[1]}"
 start_vexa "wine/drive_c/users/$(id -un)/AppData/Roaming/VEXA"
 read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
 ((width == 640 && height == 480)) || fail "the config's scale 1 gave a ${width}x$height window"
@@ -67,6 +72,23 @@ wine_settle
 [[ ! -e "$shortcut" ]] || fail "the shortcut is still there"
 ! wine_run reg query "$uninstall_key" >/dev/null 2>&1 || fail "still among the installed programs"
 [[ $(md5sum <"$kept") == "$kept_sum" ]] || fail "the scores changed"
+
+echo "-- for every user when asked (wine's player is an administrator)"
+wine_run "$setup" /S /AllUsers || fail "the installer for every user failed: status $?"
+wine_settle
+everyone="$prefix/drive_c/Program Files/VEXA"
+[[ -f "$everyone/vexa.exe" ]] || fail "no vexa.exe in Program Files"
+machine_key=${uninstall_key/HKCU/HKLM}
+wine_run reg query "$machine_key" 2>/dev/null | tr -d '\r' | grep -qF "DisplayName    REG_SZ    VEXA" ||
+  fail "not among every user's installed programs"
+common_shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/VEXA.lnk"
+[[ $("$python" "$here/shortcut_command.py" "$common_shortcut" | tail -n1) == --user-data ]] ||
+  fail "no shortcut for every user passing --user-data"
+wine_run "$everyone/uninstall.exe" /S /AllUsers || fail "the uninstaller failed: status $?"
+wine_settle
+[[ ! -e "$everyone" && ! -e "$common_shortcut" ]] || fail "the program for every user is still there"
+! wine_run reg query "$machine_key" >/dev/null 2>&1 || fail "still among every user's programs"
+
 player_files >"$work/after"
 left=$(comm -13 "$work/before" "$work/after" | grep -v "^users/$(id -un)/AppData/Roaming/VEXA/" || true)
 [[ -z "$left" ]] || fail "the uninstall left: $left"

@@ -15,10 +15,14 @@ wine_run() { VEXA_WINEPREFIX="$prefix" "$repo/scripts/wine-run.sh" "$@"; }
 wine_settle() { WINEPREFIX="$prefix" timeout "${1:-60}" wineserver --wait; }
 trap 'WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true; cleanup' EXIT
 
-# A display for the programs and the script's time limit in seconds.
+# The script's time limit in seconds, a display for the programs, and the
+# prefix made before any program waits on it (that takes a good part of
+# the time a window gets to show).
 start_desktop() {
   start_watchdog "$1"
   start_xvfb
+  wine_run wineboot --init >/dev/null 2>&1
+  wine_settle
 }
 
 # Plays a game to its name entry, enters Zuzka, and quits with KONIEC.
@@ -42,19 +46,32 @@ expect_named_table() {
 player_home() { echo "$prefix/drive_c/users/$(id -un)"; }
 roaming() { echo "$(player_home)/AppData/Roaming"; }
 
-# A command that starts FILE (a program or a shortcut) as Explorer does,
-# with wine's trace of its message boxes on the standard error, and ends
-# with its exit status: for start_vexa, as $vexa.
-explorer_runner() {
-  local runner
-  runner="$work/explorer-$(basename "$1")"
-  printf '#!/usr/bin/env bash\nexec env WINEDEBUG=-all,+msgbox VEXA_WINEPREFIX=%q %q start /wait /unix %q\n' \
-    "$prefix" "$repo/scripts/wine-run.sh" "$1" >"$runner"
+# A command that runs wine's start /wait with ARGS, as Explorer starts a
+# program, with wine's trace of its message boxes on the standard error,
+# and ends with the program's exit status: for start_vexa, as $vexa.
+starter() {
+  local runner="$work/start-$1"
+  {
+    printf '#!/usr/bin/env bash\nexec env WINEDEBUG=-all,+msgbox VEXA_WINEPREFIX=%q %q start /wait' \
+      "$prefix" "$repo/scripts/wine-run.sh"
+    printf ' %q' "${@:2}"
+    printf '\n'
+  } >"$runner"
   chmod +x "$runner"
   echo "$runner"
 }
+# FILE started from Explorer, in its own folder.
+explorer_runner() { starter "$(basename "$1")" /unix "$1"; }
+# The shortcut FILE's command: its program with its arguments, in its
+# working folder. (start waits for no program started through a shortcut.)
+shortcut_runner() {
+  local command arguments
+  mapfile -t command < <("$python" "$repo/tests/windows/shortcut_command.py" "$1")
+  read -ra arguments <<<"${command[2]}"
+  starter shortcut /d "${command[1]}" "${command[0]}" "${arguments[@]}"
+}
 
-# Waits for the message box of the run NAME: sets box to its window.
+# Waits for the message box of the run NAME: sets box_window to its window.
 await_box() {
   local deadline=$((SECONDS + 30))
   until grep -q "MSGBOX_OnInit" "$run/stderr" 2>/dev/null; do
@@ -62,8 +79,12 @@ await_box() {
     kill -0 "$vexa_pid" 2>/dev/null || fail "$1: ended with no message box"
     sleep 0.1
   done
-  # The newest window of that title; the game's own may still be there.
-  box=$(timeout 10 xdotool search --sync --name '^VEXA$' | tail -n1) || fail "$1: no box window"
+  # The window of that title that is not the game's own.
+  deadline=$((SECONDS + 10))
+  until box_window=$(xdotool search --name '^VEXA$' | grep -vx "${window:-none}" | head -n1); do
+    ((SECONDS < deadline)) || fail "$1: no box window"
+    sleep 0.1
+  done
 }
 
 # Starts FILE as Explorer does in $work/NAME, for a run that shows a box
@@ -87,7 +108,7 @@ traced_path() { local path="Z:${1//\//\\}"; echo "${path//\\/\\\\}"; }
 
 # Closes the box with Enter; checks that the program then ends with STATUS.
 close_box_expecting() {
-  xdotool windowactivate --sync "$box" key Return
+  xdotool windowactivate --sync "$box_window" key Return
   await_end "$1" 15
   ((status == $2)) || fail "$1: exit status $status, not $2"
 }
