@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev googletest libgtest-dev
   libbenchmark-dev libcli11-dev libtomlplusplus-dev xvfb xdotool x11-apps openbox imagemagick
   python3 python3-pil clang-format console-setup-linux strace stress-ng
-  clang dpkg-dev xz-utils lintian desktop-file-utils appstream man-db "$@")
+  clang dpkg-dev xz-utils lintian desktop-file-utils appstream man-db nsis "$@")
 
 # A package counts as there when dpkg has it or its command is on PATH (npm
 # comes with some Node.js builds without a package of its own).

@@ -3,7 +3,9 @@
 # wine; then the Windows build's whole runs against the Linux build's and
 # their expected outputs, and vexa.exe in a real window under Xvfb. With
 # --built, only the tests of the Windows build and the Linux vexa-replay
-# already built.
+# already built. Last, the release as a Windows player gets it: the
+# programs' icon and version, the zip's vexa.exe started from Explorer, and
+# the installer, each in a wine prefix of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/common.bash
@@ -54,7 +56,8 @@ WINEPREFIX="$prefix" wineserver --wait
 bash tests/window/session_test.sh "$runners/vexa" build/default/vexa-replay
 
 echo "== the release archive, unpacked where nothing else is"
-archive=$(scripts/package-windows.sh | tail -n1)
+mapfile -t made < <(scripts/package-windows.sh | tail -n2)
+archive=${made[0]} setup=${made[1]}
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$archive" -d "$unpacked"
@@ -62,3 +65,16 @@ printf '#!/usr/bin/env bash\nexec "%s/scripts/wine-run.sh" %s/*/vexa-replay.exe 
   "$root" "$unpacked" >"$unpacked/vexa-replay"
 chmod +x "$unpacked/vexa-replay"
 bash tests/windows/hosts_agree_test.sh build/default/vexa-replay "$unpacked/vexa-replay" --known-only
+game=$(echo "$unpacked"/*/)
+grep -qv $'\r$' "$game/README-windows.txt" && { echo "README-windows.txt has a line without CRLF"; exit 1; }
+
+echo "== the programs' icon and version"
+version=$(sed -n 's/^project(vexa VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+python3 tests/windows/program_resources.py "$game/vexa.exe" \
+  "VEXA: a diver collects pearls while fish hunt it" "$version"
+python3 tests/windows/program_resources.py "$game/vexa-replay.exe" \
+  "VEXA's replay runner: plays a script, writes its trace" "$version"
+echo "== the zip's vexa.exe started from Explorer"
+bash tests/windows/explorer_start_test.sh "$game"
+echo "== the installer in a fresh wine prefix"
+bash tests/windows/installer_test.sh "$setup"

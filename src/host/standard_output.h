@@ -6,3 +6,7 @@
 void PrepareStandardOutput();
 // True when the standard output is a terminal that shows the colours.
 bool StandardOutputShowsColour();
+// True when nobody reads what the program writes to its standard streams:
+// on Windows, started from Explorer or a shortcut, with no console and no
+// streams handed over. Known once PrepareStandardOutput has run.
+bool StartedWithoutConsole();

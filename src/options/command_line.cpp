@@ -8,7 +8,7 @@
 
 #include "options/config_file.h"
 #include "options/config_text.h"
-#include "options/xdg_directories.h"
+#include "options/player_places.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
                       ->type_name("DIR")
                       ->check(Quiet(CLI::ExistingDirectory));
   app.add_flag("--user-data", result.options.userData,
-               "Keep the high scores in $XDG_DATA_HOME/vexa (else ~/.local/share/vexa), made "
-               "when missing, as the menu entry does")
+               "Keep the high scores in " + PlayerDataFolderName() +
+                   ", made when missing, as the menu entry does")
       ->excludes(dataDir);
   auto* record = app.add_option("--record", result.options.recordPath,
                                 "Write the session down as a recording for vexa-replay")
@@ -141,15 +141,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
     return result;
   }
   if (result.options.userData) {
-    result.options.dataDir = UserDataDirectory();
+    result.options.dataDir = PlayerDataFolder();
     if (result.options.dataDir.empty()) {
-      err << "vexa: --user-data: neither XDG_DATA_HOME nor HOME names a directory\n" << app.help();
+      err << "vexa: --user-data: " << NoPlayerDataFolder() << "\n" << app.help();
       result.exitStatus = badUsage;
       return result;
     }
   }
   const bool named = !given.config.empty();
-  ReadConfigFile(named ? given.config : DefaultConfigPath(), named, names, result.options, err);
+  ReadConfigFile(named ? given.config : PlayerConfigFile(), named, names, result.options, err);
   ApplyGiven(given, result.options);
   return result;
 }

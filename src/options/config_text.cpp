@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "options/options.h"
+#include "options/player_places.h"
 #include "options/window_options.h"
 
 namespace {
@@ -31,13 +32,15 @@ std::string DefaultConfigText() {
   std::snprintf(deadZone, sizeof deadZone, "%.2f", defaults.deadZone);
   return std::string(
              "# vexa.toml: how the window program starts and which keys and buttons play.\n"
-             "# Read from $XDG_CONFIG_HOME/vexa/vexa.toml (else ~/.config/vexa/vexa.toml)\n"
-             "# or the file given with --config, never written; the command line wins\n"
-             "# over it. Every value here is the default.\n"
-             "\n"
-             "# The language of the game's screens and console: \"sk\", Slovak, the\n"
-             "# game's own, or \"en\", English.\n"
-             "language = \"") +
+             "# Read from ") +
+         PlayerConfigFileName() +
+         "\n"
+         "# or the file given with --config, never written; the command line wins\n"
+         "# over it. Every value here is the default.\n"
+         "\n"
+         "# The language of the game's screens and console: \"sk\", Slovak, the\n"
+         "# game's own, or \"en\", English.\n"
+         "language = \"" +
          std::string(LanguageName(chosen.language)) +
          "\"\n"
          "\n"

@@ -18,3 +18,10 @@ struct Options {
 // The directory whose vexa.dat the program keeps its scores in; empty for
 // the current directory.
 std::string ScoreDirectory(const Options& options);
+
+// A game started without a console (from Explorer) and told no folder
+// keeps its scores beside the program when a vexa.dat is there already (a
+// game carried on a stick), else in the player's data folder, made when
+// missing as --user-data's is; where neither is known, as it was.
+void PlaceScoresWithoutConsole(Options& options, const std::string& programFolder,
+                               const std::string& playerFolder);

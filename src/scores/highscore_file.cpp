@@ -2,10 +2,14 @@
 #include "scores/highscore_file.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "core/screen_texts.h"
+#include "host/fatal_error.h"
 #include "host/files.h"
 #include "host/save_lock.h"
 #include "machine/backend.h"
@@ -28,9 +32,30 @@ std::string StoredPath() {
   return directory.empty() ? fileName : directory + "/" + fileName;
 }
 
+// What a player who sees the failure in a message box can do about it.
+const char* Remedy(std::string_view place) {
+  if (place == "SaveHighScores") {
+    return "The scores cannot be saved to that file. Let the player write to it and to its "
+           "folder, or start VEXA with --user-data (as its Start menu shortcut does) to keep "
+           "them in the player's own data folder.";
+  }
+  return "The high-score file cannot be read. Put back a good copy, or move it away and "
+         "VEXA starts a new table.";
+}
+
+// vexa.dat's whole path, for a player who never chose a folder.
+std::string FullPath() {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(StoredPath(), error);
+  if (error) full = StoredPath();
+  return full.make_preferred().string();
+}
+
 // The report of a file failure; the program ends with its number.
 [[noreturn]] void RunTimeError(int number, const char* place) {
-  WriteLine("Runtime error " + std::to_string(number) + " at " + place + ".");
+  const std::string report = "Runtime error " + std::to_string(number) + " at " + place + ".";
+  WriteLine(report);
+  ShowFatalError(report + "\n\n" + FullPath() + "\n\n" + Remedy(place));
   EndProgram(number);
 }
 

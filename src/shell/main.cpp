@@ -3,13 +3,17 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "backends/sdl/input_map.h"
 #include "backends/sdl/sdl_backend.h"
 #include "core/language.h"
+#include "host/fatal_error.h"
+#include "host/player_folder.h"
 #include "host/standard_output.h"
 #include "host/write_guard.h"
 #include "options/command_line.h"
+#include "options/player_places.h"
 #include "options/xdg_directories.h"
 #include "recording/link/recording_link.h"
 #include "scores/highscore_file.h"
@@ -49,18 +53,28 @@ int Play(Backend& backend, const std::string& recording) {
 int main(int argc, char** argv) {
   PrepareStandardOutput();
   GuardWrites();
-  const CommandLine commandLine =
-      ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
+  CommandLine commandLine = ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   language = commandLine.options.language;
+  // Started from Explorer, the current folder is no place the player chose.
+  if (StartedWithoutConsole()) {
+    PlaceScoresWithoutConsole(commandLine.options, ProgramFolder(), PlayerDataFolder());
+  }
   // Started from a menu, nobody reads the console: the game goes on.
   if (DropUnwritableStandardOutput()) {
     std::cerr << "vexa: the standard output is closed; the console's lines are left out\n";
   }
   if (commandLine.options.userData) {
     // As a file failure would: the error number is the exit status.
-    const int failure = MakePrivateDirectories(commandLine.options.dataDir, std::cerr);
-    if (failure != 0) return failure;
+    std::ostringstream report;
+    const int failure = MakePrivateDirectories(commandLine.options.dataDir, report);
+    if (failure != 0) {
+      std::cerr << report.str();
+      ShowFatalError(report.str() +
+                     "\nThe scores need that folder. Let the player make it, or start VEXA with "
+                     "--data-dir naming a folder the player may write.");
+      return failure;
+    }
   }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
   SdlBackend backend(commandLine.options.window);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "options/config_text.h"
+#include "options/player_places.h"
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "sdl_names.h"
@@ -52,6 +53,10 @@ class CommandLineTest : public ::testing::Test {
   }
 
   void WriteConfig(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+  // Where the host names the player's folder itself, the usual config file
+  // is the player's own: scripts/test-windows.sh reads one in a wine prefix
+  // of its own.
+  bool HostNamesThePlayersFolder() const { return HostPlayerFolderName()[0] != '\0'; }
 
   fs::path scratch;
   std::ostringstream out;
@@ -122,6 +127,7 @@ TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
 }
 
 TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
+  if (HostNamesThePlayersFolder()) GTEST_SKIP() << "the usual config file is the player's";
   WriteConfig(scratch / "config" / "vexa" / "vexa.toml",
               "[window]\nfullscreen = true\nscale = 3\npause_on_focus_loss = false\n");
   CommandLine line = Run({});
@@ -206,6 +212,7 @@ TEST_F(CommandLineTest, DataDirKeepsTheScoresInAFreshDirectory) {
 }
 
 TEST_F(CommandLineTest, UserDataNamesThePlayersDataDirectoryAndMakesNothing) {
+  if (HostNamesThePlayersFolder()) GTEST_SKIP() << "the host names the player's folder";
   const fs::path data = scratch / "data";
   SetEnvironment("XDG_DATA_HOME", data.string().c_str());
   const CommandLine line = Run({"--user-data"});
@@ -218,6 +225,7 @@ TEST_F(CommandLineTest, UserDataNamesThePlayersDataDirectoryAndMakesNothing) {
 }
 
 TEST_F(CommandLineTest, UserDataWithoutAnyPlaceIsABadOption) {
+  if (HostNamesThePlayersFolder()) GTEST_SKIP() << "the host names the player's folder";
   const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
   SetEnvironment("HOME", nullptr);
   SetEnvironment("XDG_DATA_HOME", "relative");
@@ -228,6 +236,24 @@ TEST_F(CommandLineTest, UserDataWithoutAnyPlaceIsABadOption) {
   EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
             "vexa: --user-data: neither XDG_DATA_HOME nor HOME names a directory");
   EXPECT_EQ(out.str(), "");
+}
+
+// Windows names the folder through its own API, with no HOME or XDG
+// variable needed; the help and the config's comment name it.
+TEST_F(CommandLineTest, UserDataIsInTheFolderTheHostNames) {
+  if (!HostNamesThePlayersFolder()) GTEST_SKIP() << "the XDG variables place the player's data";
+  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  SetEnvironment("HOME", nullptr);
+  const CommandLine line = Run({"--user-data"});
+  if (!home.empty()) SetEnvironment("HOME", home.c_str());
+  ASSERT_FALSE(line.exitStatus) << err.str();
+  const std::string host = HostPlayerFolder();
+  ASSERT_TRUE(fs::is_directory(host)) << host;
+  EXPECT_EQ(ScoreDirectory(line.options), host + "\\VEXA");
+  Run({"--help"});
+  EXPECT_NE(out.str().find("%APPDATA%\\VEXA"), std::string::npos) << out.str();
+  Run({"--print-config"});
+  EXPECT_NE(out.str().find("# Read from %APPDATA%\\VEXA\\vexa.toml\n"), std::string::npos);
 }
 
 }  // namespace

@@ -9,3 +9,8 @@ void PrepareStandardOutput() {}
 bool StandardOutputShowsColour() {
   return isatty(STDOUT_FILENO) == 1;
 }
+
+// A POSIX program always has its standard streams, if only closed ones.
+bool StartedWithoutConsole() {
+  return false;
+}

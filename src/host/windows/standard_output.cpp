@@ -16,17 +16,23 @@ HANDLE StandardOutputHandle() {
   return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout)));
 }
 
-bool HasStandardOutput() {
-  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+bool HasStandardStream(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
   return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
+
+bool withoutConsole = false;
 
 }  // namespace
 
 void PrepareStandardOutput() {
-  if (!HasStandardOutput() && AttachConsole(ATTACH_PARENT_PROCESS)) {
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
+  if (!HasStandardStream(STD_OUTPUT_HANDLE)) {
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+      std::freopen("CONOUT$", "w", stdout);
+      std::freopen("CONOUT$", "w", stderr);
+    } else {
+      withoutConsole = !HasStandardStream(STD_ERROR_HANDLE);
+    }
   }
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
@@ -40,4 +46,8 @@ bool StandardOutputShowsColour() {
   DWORD mode = 0;
   return GetConsoleMode(StandardOutputHandle(), &mode) &&
          (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+bool StartedWithoutConsole() {
+  return withoutConsole;
 }

@@ -8,6 +8,7 @@
 #include <io.h>
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -22,12 +23,23 @@ void HoldMissingStream(int fd, int flags) {
   }
 }
 
+// The C library's stream of a program started without streams stands on no
+// number at all (-2), so every write to it would fail with EBADF, and
+// freopen refuses such a stream: it is put on its number, held by the null
+// device now. msvcrt's FILE shows the number as a field.
+void HoldMissingFile(std::FILE* stream, int fd) {
+  if (_fileno(stream) < 0 && _get_osfhandle(fd) >= 0) stream->_file = fd;
+}
+
 }  // namespace
 
 void GuardWrites() {
   HoldMissingStream(0, _O_RDONLY);
   HoldMissingStream(1, _O_WRONLY);
   HoldMissingStream(2, _O_WRONLY);
+  HoldMissingFile(stdin, 0);
+  HoldMissingFile(stdout, 1);
+  HoldMissingFile(stderr, 2);
 }
 
 // A missing standard output already leads to NUL.
