@@ -54,7 +54,10 @@ check_live() {
     ((SECONDS < deadline)) || fail "$after: the picture stopped"
     sleep 0.1
   done
-  deadline=$((SECONDS + 30))
+  # The weapon's value changes every 10 frames until it is full (1000
+  # frames): on a slow machine the two dumps match the screenshot only once
+  # the panel holds still.
+  deadline=$((SECONDS + 120))
   while ((SECONDS < deadline)); do
     dump before
     xdotool key F12
