@@ -7,6 +7,7 @@
 #include "game/boxes.h"
 #include "game/frame.h"
 #include "game/level.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "scores/ranking.h"
@@ -45,6 +46,7 @@ void EndFrameLoop() {
 void PlayGame() {
   game.playing = true;
   SetUpNewGame();
+  std::int64_t frames = 0;
   do {
     DealLevel();
     do {
@@ -52,6 +54,7 @@ void PlayGame() {
       // merely let the keys go.
       SetFrameUnderWay(true);
       RunFrame();
+      ++frames;
       Delay(static_cast<std::uint16_t>(settings.frameDelayMs));
       SetFrameUnderWay(false);
       const bool lostWindow = TakePauseRequest();
@@ -60,7 +63,9 @@ void PlayGame() {
     EndFrameLoop();
   } while (!game.quitGame);
   OfferFinalScore();  // the pause box's KONIEC
-  RecordFinalScore(std::exchange(game.finalEntry, std::nullopt));
+  const FinalRank taken = RecordFinalScore(std::exchange(game.finalEntry, std::nullopt));
   game.scoreOffered = false;
   game.playing = false;
+  ActiveBackend().GameEnded({settings.difficulty, settings.frameDelayMs, game.score, game.level,
+                             frames, taken.rank, taken.name});
 }

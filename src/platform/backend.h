@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/script/script_event.h"
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -43,6 +45,12 @@ class Backend {
   // A name and score entered the high-score table: a backend whose program
   // may vanish without its shutdown stores it at once.
   virtual void ScoreTaken() {}
+  // A game is over, its name entered: what it ended with, for a recording
+  // to claim and a check of one to compare.
+  virtual void GameEnded(const GameClaim& /*claim*/) {}
+  // Whether the console's text reaches standard output: a check of a
+  // recording keeps it out of its report.
+  virtual bool ConsoleShown() { return true; }
 };
 
 // The backend in use; set once by the program's main before anything runs.

@@ -22,6 +22,8 @@ class BackendWrapper : public Backend {
   bool KeepFile(const char* name) override { return live.KeepFile(name); }
   bool KeepsFiles() override { return live.KeepsFiles(); }
   void ScoreTaken() override { live.ScoreTaken(); }
+  void GameEnded(const GameClaim& claim) override { live.GameEnded(claim); }
+  bool ConsoleShown() override { return live.ConsoleShown(); }
 
  protected:
   Backend& live;

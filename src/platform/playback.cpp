@@ -45,6 +45,8 @@ void Playback::KeyEvent(std::uint8_t scanByte, std::string_view) {
 void Playback::TakeRecorded() {
   if (stopAsked) throw QuitRequest{};
   // Its pictures are vexa-replay's to write.
-  feed.Feed(ReplayClockMs(),
-            [](const ScriptEvent& event) { TakeScriptLine(event, KeyEntry::pastDoor); });
+  feed.Feed(ReplayClockMs(), [this](const ScriptEvent& event) {
+    if (event.kind == ScriptEvent::Kind::end) StopAtSavedEnd(event.time, gamesEnded, false);
+    TakeScriptLine(event, KeyEntry::pastDoor);
+  });
 }

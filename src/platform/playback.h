@@ -32,6 +32,7 @@ class Playback : public BackendWrapper, public KeyDoor {
   bool KeepFile(const char*) override { return true; }
   bool KeepsFiles() override { return true; }
   void ScoreTaken() override {}
+  void GameEnded(const GameClaim&) override { ++gamesEnded; }
 
   void KeyEvent(std::uint8_t scanByte, std::string_view chars) override;
   void TypingEvent(std::string_view) override {}
@@ -48,4 +49,5 @@ class Playback : public BackendWrapper, public KeyDoor {
   std::size_t nextMark = 0;
   std::int64_t lead = 0;  // the session's clock ahead of the replay clock
   bool stopAsked = false;
+  std::size_t gamesEnded = 0;  // counted for the recording's end
 };

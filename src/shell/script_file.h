@@ -10,3 +10,8 @@
 // "PATH: reason" (a line number where one is to blame) in error. A
 // recording's unfinished last line, left out, is said on standard error.
 bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error);
+
+// The file's text, to be checked as a whole: no more of it than one byte
+// past the largest script, so that one too long is still told as such.
+// Returns false with "PATH: reason" in error when it cannot be read.
+bool ReadScriptText(const std::string& path, std::string& text, std::string& error);

@@ -1,0 +1,144 @@
+// Running a recording again and checking what it claims.
+#include "shell/recording_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <utility>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/playback_directory.h"
+#include "platform/script/recording_heading.h"
+#include "platform/script/script_reader.h"
+#include "platform/script/script_words.h"
+#include "scores/highscore_file.h"
+#include "shell/program.h"
+#include "shell/starting_table.h"
+
+namespace {
+
+// The headless run with its console kept out of the report.
+class CheckBackend : public HeadlessBackend {
+ public:
+  bool ConsoleShown() override { return false; }
+};
+
+VerifyReport Refusal(Verdict verdict, std::string problem) {
+  VerifyReport report;
+  report.verdict = verdict;
+  report.problem = std::move(problem);
+  return report;
+}
+
+std::string HeadingText(const RecordingHeading& heading) {
+  return heading.program + " " + heading.version + ", format " + heading.format;
+}
+
+// "" when this program vouches for recordings of that heading.
+std::string VersionProblem(const std::optional<RecordingHeading>& heading) {
+  const RecordingHeading ours = ThisProgramsHeading();
+  if (!heading) return "no heading: made before recordings named their version";
+  if (*heading == ours) return {};
+  return "made by " + HeadingText(*heading) + "; this is " + HeadingText(ours);
+}
+
+// The time the last of the script's keys goes in: a `type` line's last
+// release lies past its own time.
+std::uint32_t LastKeyTime(const ReplayScript& script) {
+  std::uint32_t last = script.lastLineTime;
+  for (const ScriptEvent& event : script.events) {
+    if (event.kind == ScriptEvent::Kind::type && !event.chars.empty()) {
+      const auto typed = static_cast<std::uint32_t>(typeStepMs * (event.chars.size() - 1));
+      last = std::max(last, event.time + typed + typeHoldMs);
+    }
+  }
+  return last;
+}
+
+std::string Ending(int status, const HeadlessBackend& backend) {
+  if (backend.ReachedEnd()) return "end";
+  if (backend.RanOut()) return "last line";
+  if (status == 0) return "quit";
+  return "status " + std::to_string(status);
+}
+
+std::string ClaimProblem(const std::vector<GameCheck>& games) {
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const GameCheck& game = games[i];
+    if (game.Holds()) continue;
+    const std::string where =
+        game.line != 0 ? "line " + std::to_string(game.line) : "game " + std::to_string(i + 1);
+    if (!game.claimed) return where + ": a game the recording claims nothing of";
+    if (!game.replayed) return where + ": a game the replay never finished";
+    std::string fields;
+    for (const std::string& field : game.wrong) fields += (fields.empty() ? "" : ", ") + field;
+    return where + ": " + fields + " not as claimed";
+  }
+  return {};
+}
+
+// The run, in a directory of its own.
+void Replay(ReplayScript script, VerifyReport& report) {
+  std::string error;
+  const std::string directory = MakePlaybackDirectory(error);
+  if (directory.empty() || !LayOutStartingTable(*script.table, directory, error)) {
+    report = Refusal(Verdict::malformed, error);
+    return;
+  }
+  SetHighScoreDirectory(directory);
+  CheckBackend backend;
+  backend.quiet = true;
+  const std::uint32_t last = LastKeyTime(script);
+  backend.Schedule(std::move(script.events));
+  // No key comes after it, so no game ends after it: a game over waits for one.
+  backend.StopAfter(last, script.lastLineTime);
+  UseBackend(backend);
+  const int status = RunProgram();
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
+  SetHighScoreDirectory({});
+
+  report.ending = Ending(status, backend);
+  report.table = highScores;
+  report.games = CheckClaims(script.claims, backend.GamesEnded());
+  report.problem = ClaimProblem(report.games);
+  report.verdict = report.problem.empty() ? Verdict::held : Verdict::claimFails;
+}
+
+}  // namespace
+
+int VerdictStatus(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::held:
+      return 0;
+    case Verdict::claimFails:
+      return 1;
+    case Verdict::malformed:
+      return 2;
+    case Verdict::otherVersion:
+      return 5;  // 3 and 4 are taken by a run past its script and an output that failed
+  }
+  return 2;
+}
+
+VerifyReport VerifyRecording(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  ReplayScript script;
+  std::string error;
+  const bool read = ParseScript(in, script, error);
+  // Another version's lines may mean what this one cannot read.
+  if (script.heading && !VersionProblem(script.heading).empty()) {
+    VerifyReport report = Refusal(Verdict::otherVersion, VersionProblem(script.heading));
+    report.heading = script.heading;
+    return report;
+  }
+  if (!read) return Refusal(Verdict::malformed, error);
+  if (!script.table) return Refusal(Verdict::malformed, "no table: not a recording");
+  const std::string tableProblem = StartingTableProblem(script);
+  if (!tableProblem.empty()) return Refusal(Verdict::malformed, tableProblem);
+  if (!script.heading) return Refusal(Verdict::otherVersion, VersionProblem(script.heading));
+  VerifyReport report;
+  report.heading = script.heading;
+  Replay(std::move(script), report);
+  return report;
+}
