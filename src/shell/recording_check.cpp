@@ -17,6 +17,9 @@
 
 namespace {
 
+// The pass that takes a recording's last line comes within a frame of it.
+constexpr std::uint32_t lastPassMs = 1000;
+
 // The headless run with its console kept out of the report.
 class CheckBackend : public HeadlessBackend {
  public:
@@ -88,9 +91,10 @@ void Replay(ReplayScript script, VerifyReport& report) {
   SetHighScoreDirectory(directory);
   CheckBackend backend;
   backend.quiet = true;
-  const std::uint32_t last = LastKeyTime(script);
+  const std::uint32_t last = LastKeyTime(script) + lastPassMs;
   backend.Schedule(std::move(script.events));
-  // No key comes after it, so no game ends after it: a game over waits for one.
+  // No key comes after the last, so no game ends later: a game over waits
+  // for one.
   backend.StopAfter(last, script.lastLineTime);
   UseBackend(backend);
   const int status = RunProgram();

@@ -351,23 +351,21 @@ TEST(ReplayScript, AClaimWithAFieldWrongOrOutOfPlaceIsMalformed) {
     std::string fields;
     const char* error;
   };
-  for (const Case& c : {Case{"speed=0 difficulty=2 score=3 level=1 frames=12 rank=1 name=41",
-                             "line 1: bad claim difficulty"},
-                        {"difficulty=x speed=0 score=3 level=1 frames=12 rank=1 name=41",
-                         "line 1: bad claim difficulty"},
-                        {"difficulty=2 speed= score=3 level=1 frames=12 rank=1 name=41",
-                         "line 1: bad claim speed"},
-                        {"difficulty=2 speed=0 score=3 level=1 frames=99999999999 rank=1 name=41",
-                         "line 1: bad claim frames"},
-                        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1",
-                         "line 1: bad claim name"},
-                        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 name=4",
-                         "line 1: bad claim name"},
-                        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 "
-                         "name=4142434445464748494a4b",
-                         "line 1: bad claim name"},
-                        {good + " more", "line 1: too many fields"},
-                        {"", "line 1: bad claim difficulty"}}) {
+  for (const Case& c :
+       {Case{"speed=0 difficulty=2 score=3 level=1 frames=12 rank=1 name=41",
+             "line 1: bad claim difficulty"},
+        {"difficulty=x speed=0 score=3 level=1 frames=12 rank=1 name=41",
+         "line 1: bad claim difficulty"},
+        {"difficulty=2 speed= score=3 level=1 frames=12 rank=1 name=41", "line 1: bad claim speed"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=99999999999 rank=1 name=41",
+         "line 1: bad claim frames"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1", "line 1: bad claim name"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 name=4", "line 1: bad claim name"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 "
+         "name=4142434445464748494a4b",
+         "line 1: bad claim name"},
+        {good + " more", "line 1: too many fields"},
+        {"", "line 1: bad claim difficulty"}}) {
     EXPECT_EQ(ErrorOf("10 claim " + c.fields + "\n"), c.error) << c.fields;
   }
   EXPECT_EQ(Parse("10 claim " + good + "\n").claims.size(), 1u);

@@ -27,7 +27,7 @@ struct Options {
   std::optional<std::string> tracePath;
   std::string shotsDir = ".";
   std::string scriptPath;
-  std::string verifyPath;
+  bool verify = false;
   bool json = false;
 };
 
@@ -49,11 +49,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       app.add_option("--trace", trace, "Write one JSON line per frame to FILE")->type_name("FILE");
   auto* shots = app.add_option("--shots", options.shotsDir, "Where shot lines put their pictures")
                     ->type_name("DIR");
-  auto* script = app.add_option("SCRIPT", options.scriptPath, "The script or recording to run");
-  auto* verify = app.add_option("--verify", options.verifyPath,
-                                "Run the recording again and check every game it claims")
-                     ->type_name("FILE")
-                     ->excludes(traceOption, shots, script);
+  app.add_option("SCRIPT", options.scriptPath, "The script or recording to run")->required();
+  auto* verify = app.add_flag("--verify", options.verify,
+                              "Run the recording again and check every game it claims")
+                     ->excludes(traceOption, shots);
   app.add_flag("--json", options.json, "With --verify: the report as a JSON document")
       ->needs(verify);
   try {
@@ -65,8 +64,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     std::cerr << "vexa-replay: " << error.what() << "\n" << usage;
     return badUsage;
   }
-  if (options.scriptPath.empty() == options.verifyPath.empty() ||
-      options.scriptPath.starts_with("--")) {
+  if (options.scriptPath.starts_with("--")) {
     std::cerr << usage;
     return badUsage;
   }
@@ -78,11 +76,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 int Verify(const Options& options) {
   std::string text;
   std::string error;
-  if (!ReadScriptText(options.verifyPath, text, error)) return Refused(error);
+  if (!ReadScriptText(options.scriptPath, text, error)) return Refused(error);
   const VerifyReport report = VerifyRecording(text);
   std::cout << (options.json ? ReportJson(report) : ReportLines(report)) << std::flush;
   if (report.verdict != Verdict::held) {
-    std::cerr << options.verifyPath << ": " << report.problem << "\n";
+    std::cerr << options.scriptPath << ": " << report.problem << "\n";
   }
   return VerdictStatus(report.verdict);
 }
@@ -103,7 +101,7 @@ int main(int argc, char** argv) {
   GuardWrites();
   Options options;
   if (const std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
-  if (!options.verifyPath.empty()) return Verify(options);
+  if (options.verify) return Verify(options);
   // Else the run would go on without the trace it was asked for.
   if (options.tracePath && options.tracePath->empty()) {
     return Refused("--trace: an empty name is no file");
