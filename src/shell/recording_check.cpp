@@ -17,6 +17,11 @@
 
 namespace {
 
+// The longest play a check runs: more than a day of a session, a few
+// minutes of the checker's time. A recording's times reach 46 days, which
+// an upload should not make the checker spend an hour on.
+constexpr std::uint32_t longestCheckMs = 24 * 60 * 60 * 1000;
+
 // The pass that takes a recording's last line comes within a frame of it.
 constexpr std::uint32_t lastPassMs = 1000;
 
@@ -141,6 +146,9 @@ VerifyReport VerifyRecording(std::string_view text) {
   const std::string tableProblem = StartingTableProblem(script);
   if (!tableProblem.empty()) return Refusal(Verdict::malformed, tableProblem);
   if (!script.heading) return Refusal(Verdict::otherVersion, VersionProblem(script.heading));
+  if (LastKeyTime(script) > longestCheckMs) {
+    return Refusal(Verdict::malformed, "it runs past 24 hours of play, longer than a check runs");
+  }
   VerifyReport report;
   report.heading = script.heading;
   Replay(std::move(script), report);

@@ -38,5 +38,6 @@ int VerdictStatus(Verdict verdict);
 // Reads and runs the recording in this process, from the program's start
 // (once a process, as the program starts fresh), in a private directory
 // that is removed after; nothing is written to standard output and no
-// other file is touched. The run stops at the recording's last line.
+// other file is touched. The run stops at the recording's last line; one
+// whose last line lies past 24 hours of play is not run (malformed).
 VerifyReport VerifyRecording(std::string_view text);

@@ -141,7 +141,10 @@ TEST(VerifyRun, AMalformedRecordingOrAPlainScriptIsMalformed) {
   const std::string broken = Edited(secondClaim, "34986 claim difficulty=2");
   for (const Case& c :
        {Case{broken, "line " + std::to_string(LineOf(broken, "34986 claim")) + ": bad claim speed"},
-        {"0 program vexa 0.53\n0 format 1\n100 down Enter\n", "no table: not a recording"}}) {
+        {"0 program vexa 0.53\n0 format 1\n100 down Enter\n", "no table: not a recording"},
+        // A check is bounded: the last line a day of play away is not run.
+        {Recorded() + "86400001 up Enter\n",
+         "it runs past 24 hours of play, longer than a check runs"}}) {
     const ReplayRun run = RunReplay(c.text, {}, verifying);
     EXPECT_EQ(run.status, 2) << c.problem;
     EXPECT_EQ(run.errors, "script.txt: " + c.problem + "\n");
