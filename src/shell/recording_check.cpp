@@ -94,7 +94,9 @@ void Replay(ReplayScript script, VerifyReport& report) {
     return;
   }
   SetHighScoreDirectory(directory);
-  CheckBackend backend;
+  // Outlives the run: the program's backend stays one that is there.
+  static CheckBackend backend;
+  backend = CheckBackend{};
   backend.quiet = true;
   const std::uint32_t last = LastKeyTime(script) + lastPassMs;
   backend.Schedule(std::move(script.events));

@@ -242,8 +242,9 @@ TEST(Recorder, ACopySavedDuringAPassEndsItsReplayAtThatPass) {
       Recorder recorder(live, std::fopen("recording.vexa", "wb"), "recording.vexa");
       UseBackend(recorder);
       recorder.StartFrom({});
+      // Nothing else in pass 12, which shares its time with pass 11: only
+      // the end lines can hold the end back for it.
       std::map<int, std::function<void()>> keys{{11, [] { KeyEvent(0x38, ""); }},
-                                                {12, [] { KeyEvent(0xB8, ""); }},
                                                 {13, [] { KeyEvent(0x39, " "); }}};
       live.duringPass = keys;
       live.duringPass[savedAt] = [key = keys[savedAt], &copy, &recorder] {
