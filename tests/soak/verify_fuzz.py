@@ -31,8 +31,14 @@ LINES = ["{t} end", "{t} quit", "{t} pass", "{t} claim difficulty=2 speed=0 scor
          "{t} type abc", "{t} table none", "{t} wall {t}"]
 
 
+# One edit in this many is of the comment, the heading or the table, which
+# a line taken at random would seldom be.
+HEADING_LINES = 4
+HEADING_EDITS = 20
+
+
 def edit(lines, rng):
-    at = rng.randrange(len(lines))
+    at = rng.randrange(HEADING_LINES if rng.randrange(HEADING_EDITS) == 0 else len(lines))
     line = lines[at]
     kind = rng.randrange(7)
     if kind == 0:
