@@ -264,6 +264,14 @@ test('the recording watched in the page ends by itself, the stored table untouch
        assert.equal(await page.isHidden('#save-recording'), true, 'nothing is recorded');
      });
 
+test('the copy saved part way, watched in the page, stops at its end', {timeout: 200000},
+     async () => {
+       await watch(visit.partway);
+       assert.match(await consoleText(page),
+                    /recording saved at \d+ ms, the session going on; 1 game finished\n$/);
+       assert.ok((await storedTable(page)).equals(visit.table));
+     });
+
 test('a recording made in the window plays in the page', {timeout: 60000}, async () => {
   await watch(join(fixtures, 'window.vexa'));
   assert.equal(await consoleText(page), readFileSync(join(fixtures, 'window.console.txt'),
