@@ -27,6 +27,13 @@ TEST(ReplayContract, HelpSaysEveryOptionAndAWrongCommandLineIsUsage) {
   for (const char* option : {"--trace", "--shots", "--verify", "--json", "SCRIPT"}) {
     EXPECT_NE(told.console.find(option), std::string::npos) << option;
   }
+  // An option given twice takes the last.
+  ReplayOptions twice;
+  twice.arguments = {"--trace", "first.jsonl", "--trace", "trace.jsonl"};
+  const ReplayRun last = RunReplay(leaveAtOnce, {}, twice);
+  EXPECT_EQ(last.status, 0) << last.errors;
+  EXPECT_FALSE(last.trace.empty());
+  EXPECT_EQ(last.ReadFile("first.jsonl"), "");
   struct Case {
     std::vector<std::string> arguments;
     const char* said;

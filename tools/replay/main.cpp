@@ -45,10 +45,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   CLI::App app{"vexa-replay: the whole program, headless, driven by a script of key events.",
                "vexa-replay"};
   std::string trace;
-  auto* traceOption =
-      app.add_option("--trace", trace, "Write one JSON line per frame to FILE")->type_name("FILE");
+  // Given twice, the last one counts, as it always has.
+  auto* traceOption = app.add_option("--trace", trace, "Write one JSON line per frame to FILE")
+                          ->type_name("FILE")
+                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   auto* shots = app.add_option("--shots", options.shotsDir, "Where shot lines put their pictures")
-                    ->type_name("DIR");
+                    ->type_name("DIR")
+                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("SCRIPT", options.scriptPath, "The script or recording to run")->required();
   auto* verify = app.add_flag("--verify", options.verify,
                               "Run the recording again and check every game it claims")
