@@ -2,7 +2,7 @@
 # Cross-builds zlib, libpng and SDL2 for 64-bit Windows from Debian's own
 # source packages (Debian's patches applied) into build/windows-deps/prefix,
 # GoogleTest from the source Debian's googletest package ships, and the
-# headers of CLI11 and toml++ from Debian's packages.
+# headers of CLI11, toml++ and nlohmann-json from Debian's packages.
 # The sources come through an APT configuration of our own under
 # build/windows-deps/apt: the system's sources and lists stay untouched.
 # A prefix already built from the same source versions is kept as it is; one
@@ -54,7 +54,7 @@ wanted=""
 for package in "${packages[@]}"; do
   wanted+="$package $(versions_of "$package" | tr '\n' ' ')"$'\n'
 done
-for package in googletest libcli11-dev libtomlplusplus-dev; do
+for package in googletest libcli11-dev libtomlplusplus-dev nlohmann-json3-dev; do
   wanted+="$package $(dpkg-query -W -f='${Version}' "$package")"$'\n'
 done
 # Whether DIR holds a prefix built from the versions on offer now.
@@ -137,10 +137,10 @@ quietly cmake --build "$root/googletest-build" -j"$jobs"
 quietly cmake --install "$root/googletest-build"
 versions+="googletest $(dpkg-query -W -f='${Version}' googletest)"$'\n'
 
-echo "== CLI11 and toml++"
-# Both work from their headers alone, which Debian's packages ship.
-cp -r /usr/include/CLI /usr/include/toml++ "$prefix/include/"
-for package in libcli11-dev libtomlplusplus-dev; do
+echo "== CLI11, toml++ and nlohmann-json"
+# They work from their headers alone, which Debian's packages ship.
+cp -r /usr/include/CLI /usr/include/toml++ /usr/include/nlohmann "$prefix/include/"
+for package in libcli11-dev libtomlplusplus-dev nlohmann-json3-dev; do
   versions+="$package $(dpkg-query -W -f='${Version}' "$package")"$'\n'
 done
 

@@ -7,6 +7,7 @@
 #include "game/boxes.h"
 #include "game/frame.h"
 #include "game/level.h"
+#include "machine/backend.h"
 #include "machine/console.h"
 #include "machine/keyboard.h"
 #include "scores/ranking.h"
@@ -47,6 +48,7 @@ void EndFrameLoop() {
 void PlayGame() {
   game.playing = true;
   SetUpNewGame();
+  std::int64_t frames = 0;
   do {
     DealLevel();
     do {
@@ -54,6 +56,7 @@ void PlayGame() {
       // merely let the keys go.
       SetFrameUnderWay(true);
       RunFrame();
+      ++frames;
       Delay(static_cast<std::uint16_t>(settings.frameDelayMs));
       SetFrameUnderWay(false);
       const bool lostWindow = TakePauseRequest();
@@ -62,7 +65,9 @@ void PlayGame() {
     EndFrameLoop();
   } while (!game.quitGame);
   PlaceFinalScoreOnce();  // the pause box's KONIEC
-  AskFinalScoreName(std::exchange(game.finalEntry, std::nullopt));
+  const FinalRank taken = AskFinalScoreName(std::exchange(game.finalEntry, std::nullopt));
   game.scorePlaced = false;
   game.playing = false;
+  ActiveBackend().GameEnded({settings.difficulty, settings.frameDelayMs, game.score, game.level,
+                             frames, taken.rank, taken.name});
 }

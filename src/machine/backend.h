@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "machine/game_claim.h"
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -33,6 +35,12 @@ class Backend {
   // Where a watched recording is (game, level, time, speed), shown outside
   // the game's picture: the window's title, the page's panel.
   virtual void ShowWatchPlace(const std::string& /*place*/) {}
+  // A game is over, its name entered: what it ended with, for a recording
+  // to claim and a check of one to compare.
+  virtual void GameEnded(const GameClaim& /*claim*/) {}
+  // Whether the console's text reaches standard output: a check of a
+  // recording keeps it out of its report.
+  virtual bool ConsoleShown() { return true; }
 };
 
 // The backend in use; set once by the program's main before anything runs.

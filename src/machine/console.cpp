@@ -35,6 +35,10 @@ void TextColor(std::uint8_t colour) {
 
 bool Write(std::string_view text) {
   if (text.empty()) return true;
+  if (!ActiveBackend().ConsoleShown()) {
+    console.lastChar = text.back();
+    return true;
+  }
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   const bool flushed = std::fflush(stdout) == 0;
   console.lastChar = text.back();

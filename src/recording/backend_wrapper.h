@@ -19,6 +19,8 @@ class BackendWrapper : public Backend {
   void WaitPass() override { live.WaitPass(); }
   bool ConsoleInColour() override { return live.ConsoleInColour(); }
   void ShowWatchPlace(const std::string& place) override { live.ShowWatchPlace(place); }
+  void GameEnded(const GameClaim& claim) override { live.GameEnded(claim); }
+  bool ConsoleShown() override { return live.ConsoleShown(); }
 
  protected:
   Backend& live;

@@ -55,6 +55,7 @@ void Playback::Restart() {
   sessionMs = 0;
   game = {};
   gamesBegun = 0;
+  gamesEnded = 0;
   skipTo = std::exchange(restartTo, 0);
   restartAsked = false;
   watchPace.StartAt(live.NowMs(), 0);
@@ -168,6 +169,8 @@ void Playback::KeyEvent(std::uint8_t scanByte, std::string_view) {
 void Playback::TakeRecorded() {
   if (stopAsked || restartAsked) throw QuitRequest{};
   // Its pictures are vexa-replay's to write.
-  feed.Feed(ReplayClockMs(),
-            [](const ScriptEvent& event) { TakeScriptLine(event, KeyEntry::pastDoor); });
+  feed.Feed(ReplayClockMs(), [this](const ScriptEvent& event) {
+    if (event.kind == ScriptEvent::Kind::end) StopAtSavedEnd(event.time, gamesEnded, false);
+    TakeScriptLine(event, KeyEntry::pastDoor);
+  });
 }

@@ -58,6 +58,8 @@ class Playback : public BackendWrapper, public KeyDoor {
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
 
+  void GameEnded(const GameClaim&) override { ++gamesEnded; }
+
   void KeyEvent(std::uint8_t scanByte, std::string_view chars) override;
   void TypingEvent(std::string_view) override {}
   void LoseKeyboard(bool) override {}
@@ -93,4 +95,5 @@ class Playback : public BackendWrapper, public KeyDoor {
   bool screenOpen = false;
   bool restartAsked = false;
   bool stopAsked = false;
+  std::size_t gamesEnded = 0;  // counted for the recording's end
 };

@@ -8,6 +8,7 @@
 
 #include "host/cut_file.h"
 #include "machine/console.h"
+#include "recording/script/recording_heading.h"
 #include "recording/script/script_writer.h"
 
 namespace {
@@ -27,6 +28,7 @@ Recorder::Recorder(Backend& liveBackend, std::FILE* file, std::string fileName)
     Write({0, ScriptEvent::Kind::shot, 0, {}, std::filesystem::path(shot).stem().string()});
   });
   WriteText("# A VEXA session: vexa-replay replays it, vexa --play shows it.\n");
+  WriteText(HeadingLines(ThisProgramsHeading()));
 }
 
 Recorder::~Recorder() {
@@ -73,6 +75,20 @@ void Recorder::BeginPass() {
     markedLead = lead;
     WriteText(WallLine({passTime, sessionMs}));
   }
+}
+
+void Recorder::GameEnded(const GameClaim& claim) {
+  WriteText(ClaimText(passTime, claim));
+  live.GameEnded(claim);
+}
+
+std::string Recorder::EndLines() const {
+  std::string lines;
+  // Not written to the file, where they would hold back the next passes.
+  for (int written = passLinesAtTime; written < earlierPassesAtTime; ++written) {
+    lines += ScriptLine({passTime, ScriptEvent::Kind::pass, 0, {}, {}});
+  }
+  return lines + ScriptLine({passTime, ScriptEvent::Kind::end, 0, {}, {}});
 }
 
 void Recorder::KeyEvent(std::uint8_t scanByte, std::string_view chars) {

@@ -29,6 +29,12 @@ class Recorder : public BackendWrapper, public KeyDoor {
 
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
+  // Each game's end is written as the claim a check of the recording tests.
+  void GameEnded(const GameClaim& claim) override;
+
+  // What a copy of the recording saved now, while the session goes on,
+  // ends with: the pass under way's `end`, which stops its replay there.
+  std::string EndLines() const;
 
   void KeyEvent(std::uint8_t scanByte, std::string_view chars) override;
   void TypingEvent(std::string_view chars) override;

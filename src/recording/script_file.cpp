@@ -29,6 +29,18 @@ bool ReadScript(const std::string& name, std::istream& in, ReplayScript& script,
 
 }  // namespace
 
+bool ReadScriptFileText(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (file) {
+    text.resize(maxScriptBytes + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (!file.bad()) return true;
+  }
+  error = path + ": " + std::strerror(errno);
+  return false;
+}
+
 bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& error) {
   std::ifstream file(path);
   if (!file) {

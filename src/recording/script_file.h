@@ -13,3 +13,8 @@ bool ReadScriptFile(const std::string& path, ReplayScript& script, std::string& 
 // The same for a recording already in memory (one a link held), named name.
 bool ReadScriptText(const std::string& name, const std::string& text, ReplayScript& script,
                     std::string& error);
+
+// The file's text, to be checked as a whole: no more of it than one byte
+// past the largest script, so that one too long is still told as such.
+// Returns false with "PATH: reason" in error when it cannot be read.
+bool ReadScriptFileText(const std::string& path, std::string& text, std::string& error);

@@ -15,14 +15,17 @@ std::optional<EntryUnderWay> PlaceFinalScore(std::int16_t finalScore) {
   return EntryUnderWay(settings.difficulty, finalScore);
 }
 
-void AskFinalScoreName(std::optional<EntryUnderWay> entry) {
+FinalRank AskFinalScoreName(std::optional<EntryUnderWay> entry) {
   // The Enter that closed the last box must not reach the name entry.
   while (KeyHeld(keyEnter)) WaitPass();
+  FinalRank taken;
   if (entry) {
     const std::string name =
         EnterName([&entry](std::string_view typed) { entry->NameTyped(typed); });
     entry->NameEntered(name);
+    taken = {entry->Rank(), std::string(entry->NameStored())};
   }
   // The Esc that quit the game must not reach the menu.
   while (KeyHeld(keyEsc)) WaitPass();
+  return taken;
 }

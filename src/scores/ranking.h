@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "scores/score_entry.h"
 
@@ -11,6 +12,13 @@
 // the display lost saves it with the name typed so far.
 std::optional<EntryUnderWay> PlaceFinalScore(std::int16_t finalScore);
 
+// Where a final score went in and the name it is stored under; rank 0 and
+// no name when it took none.
+struct FinalRank {
+  int rank = 0;
+  std::string name;
+};
+
 // The placed score's name asked for, once the Enter that closed the last box
 // is let go.
-void AskFinalScoreName(std::optional<EntryUnderWay> entry);
+FinalRank AskFinalScoreName(std::optional<EntryUnderWay> entry);

@@ -9,7 +9,8 @@
 EntryUnderWay::EntryUnderWay(int difficultyTaken, std::int16_t scoreTaken)
     : difficulty(difficultyTaken),
       score(scoreTaken),
-      displaced(highScores.entries[difficulty][RankFor(highScores, difficulty, score)]),
+      rank(RankFor(highScores, difficulty, score)),
+      displaced(highScores.entries[difficulty][rank]),
       current(TakeNewEntry(difficulty, StoredName(""), score)) {}
 
 void EntryUnderWay::NameTyped(std::string_view typed) {

@@ -19,9 +19,14 @@ class EntryUnderWay {
   // The name is in; the backend hears of it as of a score taken.
   void NameEntered(std::string_view typed);
 
+  int Rank() const { return rank; }
+  // The name as the record holds it now.
+  std::string_view NameStored() const { return current.Name(); }
+
  private:
   int difficulty;
   std::int16_t score;
+  int rank;  // where it went in, among the difficulty's ranks
   // The record it displaced: each name is written over its name bytes.
   HighScoreEntry displaced;
   HighScoreEntry current;  // as the table holds it now

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The recorder of the session under way, if any.
+const Recorder* recording = nullptr;
+
 int Refused(const std::string& what) {
   std::fprintf(stderr, "vexa: %s\n", what.c_str());
   return 2;
@@ -85,7 +88,14 @@ int RunRecorded(Backend& live, const std::string& path) {
   if (out == nullptr) return Refused(path + ": " + std::strerror(errno));
   Recorder recorder(live, out, path);
   UseBackend(recorder);
-  return RunProgram(&recorder);
+  recording = &recorder;
+  const int status = RunProgram(&recorder);
+  recording = nullptr;
+  return status;
+}
+
+std::string RecordingEndLines() {
+  return recording == nullptr ? std::string() : recording->EndLines();
 }
 
 int RunPlayback(Backend& live, const std::string& path) {

@@ -11,6 +11,10 @@
 // report, before anything else happens.
 int RunRecorded(Backend& live, const std::string& path);
 
+// The lines a copy of the recording under way, saved now, ends with (its
+// `end`); empty when nothing is being recorded.
+std::string RecordingEndLines();
+
 // Reads the recording first: one that cannot be read or is malformed ends
 // with status 2 and the line and what is wrong, before anything else
 // happens. The program then runs on its events from its own table, kept in

@@ -2,6 +2,7 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace {
 
 // Every visit is recorded here; the page's "Save recording" downloads it.
 constexpr const char* recordingPath = "/recording.vexa";
+constexpr const char* recordingEndPath = "/recording-end.vexa";
 
 // The recording the page put in /watch to be shown instead, or "".
 std::string WatchedRecording() {
@@ -40,6 +42,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void VexaSaveNow() {
 // names, so the viewer and the next save see both.
 extern "C" EMSCRIPTEN_KEEPALIVE void VexaStoredTableChanged() {
   FollowStoredHighScores();
+}
+
+// "Save recording": the lines the saved copy ends with, which say it was
+// saved with the session going on, put in a file for the page to add.
+extern "C" EMSCRIPTEN_KEEPALIVE void VexaWriteRecordingEnd() {
+  std::ofstream(recordingEndPath, std::ios::binary | std::ios::trunc) << RecordingEndLines();
 }
 
 // The page saved the picture as it stands: the recording keeps the moment.

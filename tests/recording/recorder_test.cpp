@@ -159,6 +159,16 @@ std::vector<Case> Cases() {
         waitPass, waitPass, waitPass, waitPass, waitPass, waitPass, delay5},
        {{19, [] { KeyEvent(0x1C, "\r"); }}, {20, [] { KeyEvent(0x9C, ""); }}},
        "33 wall 137\n34 down Enter\n39 up Enter\n"},
+      {"a game's end is claimed at its pass, and changes nothing",
+       {delay20, delay20, delay20},
+       {{1,
+         [] {
+           KeyEvent(0x1C, "\r");
+           ActiveBackend().GameEnded({2, 5, 17, 3, 1234, 4, "Zuzka"});
+         }}},
+       "60 down Enter\n"
+       "60 claim difficulty=2 speed=5 score=17 level=3 frames=1234 rank=4 name=5a757a6b61  "
+       "# \"Zuzka\"\n"},
       {"an F12 screenshot is kept under its name",
        {delay20, delay20},
        {{1, [] { NoteScreenshot("vexa-0003.png"); }}},
@@ -180,7 +190,8 @@ TEST(Recorder, EveryEventReachesTheSamePassInTheReplay) {
 TEST(Recorder, BeginsWithAHeadingAndTheTable) {
   const Recorded recorded = RecordLive({Step::delay5}, {});
   EXPECT_EQ(recorded.text,
-            "# A VEXA session: vexa-replay replays it, vexa --play shows it.\n0 table none\n");
+            "# A VEXA session: vexa-replay replays it, vexa --play shows it.\n"
+            "0 program vexa 0.53\n0 format 1\n0 table none\n");
 }
 
 TEST(Recorder, TheReplayClockIsVexaReplaysClock) {
@@ -211,4 +222,59 @@ TEST(Recorder, AFailedWriteIsReportedOnceAndThePlayGoesOn) {
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vexa: session.vexa: No space left on device; the session is recorded no further\n");
+}
+
+// The page's "Save recording": the copy taken during a pass, ended by the
+// recorder's end lines, stops its replay at that very pass with status 0,
+// also where passes share a time; the recording itself goes on unchanged.
+TEST(Recorder, ACopySavedDuringAPassEndsItsReplayAtThatPass) {
+  using enum Step;
+  const std::vector<Step> steps{delay5,   waitPass, waitPass, waitPass, waitPass,
+                                waitPass, waitPass, waitPass, waitPass, waitPass,
+                                waitPass, waitPass, delay0,   delay0,   delay5};
+  for (const int savedAt : {0, 3, 11, 12, 13, 14}) {
+    SCOPED_TRACE(savedAt);
+    FreshProgram();
+    LiveWindow live;
+    const ScratchDirectory directory;
+    std::string copy;
+    {
+      Recorder recorder(live, std::fopen("recording.vexa", "wb"), "recording.vexa");
+      UseBackend(recorder);
+      recorder.StartFrom({});
+      // Nothing else in pass 12, which shares its time with pass 11: only
+      // the end lines can hold the end back for it.
+      std::map<int, std::function<void()>> keys{{11, [] { KeyEvent(0x38, ""); }},
+                                                {13, [] { KeyEvent(0x39, " "); }}};
+      live.duringPass = keys;
+      live.duringPass[savedAt] = [key = keys[savedAt], &copy, &recorder] {
+        if (key) key();
+        copy = ReadWholeFile("recording.vexa") + recorder.EndLines();
+      };
+      ::Run(steps);
+    }
+    EXPECT_EQ(ReadWholeFile("recording.vexa").find(" end"), std::string::npos)
+        << "the recording itself was ended";
+
+    std::istringstream in(copy);
+    ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(ParseScript(in, script, error)) << error;
+    HeadlessBackend& backend = FreshProgram();
+    backend.Schedule(script.events);
+    testing::internal::CaptureStderr();
+    int stoppedAt = -1;
+    for (int i = 0; i < static_cast<int>(steps.size()) && stoppedAt < 0; ++i) {
+      try {
+        Take(steps[static_cast<std::size_t>(i)]);
+      } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.status, 0);
+        stoppedAt = i;
+      }
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stoppedAt, savedAt);
+    EXPECT_NE(said.find("recording saved at "), std::string::npos) << said;
+    EXPECT_NE(said.find("the session going on; 0 games finished"), std::string::npos) << said;
+  }
 }

@@ -307,7 +307,76 @@ TEST(ReplayScript, MalformedRecordingLinesNameTheirNumber) {
         {"0 table none\n0 table none\n", "line 2: the table comes first, at time 0"},
         {"0 table\n", "line 1: bad table"},
         {"0 table 0a0\n", "line 1: bad table"},
-        {"0 table none 0a\n", "line 1: too many fields"}}) {
+        {"0 table none 0a\n", "line 1: too many fields"},
+        {"0 format 1\n", "line 1: bad format"},
+        {"0 program vexa\n", "line 1: bad program"},
+        {"0 program vexa 0.53 x\n", "line 1: too many fields"},
+        {"0 program vexa 0.53\n0 format\n", "line 2: bad format"},
+        {"0 program vexa 0.53\n0 format 1 2\n", "line 2: too many fields"},
+        {"0 program vexa 0.53\n0 format 1\n0 format 1\n",
+         "line 3: the heading comes first, at time 0"},
+        {"0 program vexa 0.53\n0 program vexa 0.53\n",
+         "line 2: the heading comes first, at time 0"},
+        {"0 table none\n0 program vexa 0.53\n", "line 2: the heading comes first, at time 0"},
+        {"5 program vexa 0.53\n", "line 1: the heading comes first, at time 0"},
+        {"0 program vexa 0.53\n0 table none\n", "line 2: the table comes first, at time 0"},
+        {"10 end\n20 down Enter\n", "line 2: a line after the end"},
+        {"10 end now\n", "line 1: too many fields"}}) {
     EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
   }
+}
+
+TEST(ReplayScript, HeadingClaimsAndEndAreRead) {
+  const ReplayScript script = Parse(
+      "# a recording\n0 program vexa 0.53\n0 format 1\n0 table none\n"
+      "40 claim difficulty=2 speed=0 score=-3 level=4 frames=1234 rank=2 name=5a757a6b61\n"
+      "90 claim difficulty=1 speed=50 score=0 level=1 frames=9 rank=0 name=-  # none\n"
+      "95 end\n");
+  EXPECT_EQ(script.heading, (RecordingHeading{"vexa", "0.53", "1"}));
+  ASSERT_EQ(script.claims.size(), 2u);
+  EXPECT_EQ(script.claims[0].line, 5);
+  EXPECT_EQ(script.claims[0].claim, (GameClaim{2, 0, -3, 4, 1234, 2, "Zuzka"}));
+  EXPECT_EQ(script.claims[1].line, 6);
+  EXPECT_EQ(script.claims[1].claim, (GameClaim{1, 50, 0, 1, 9, 0, ""}));
+  // A claim is no event; the end is one, the last.
+  ASSERT_EQ(script.events.size(), 1u);
+  EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::end);
+  EXPECT_EQ(script.endLine, 7);
+  EXPECT_EQ(script.lastLineTime, 95u);
+}
+
+TEST(ReplayScript, AClaimWithAFieldWrongOrOutOfPlaceIsMalformed) {
+  const std::string good = "difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 name=41";
+  struct Case {
+    std::string fields;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"speed=0 difficulty=2 score=3 level=1 frames=12 rank=1 name=41",
+             "line 1: bad claim difficulty"},
+        {"difficulty=x speed=0 score=3 level=1 frames=12 rank=1 name=41",
+         "line 1: bad claim difficulty"},
+        {"difficulty=2 speed= score=3 level=1 frames=12 rank=1 name=41", "line 1: bad claim speed"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=99999999999 rank=1 name=41",
+         "line 1: bad claim frames"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1", "line 1: bad claim name"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 name=4", "line 1: bad claim name"},
+        {"difficulty=2 speed=0 score=3 level=1 frames=12 rank=1 "
+         "name=4142434445464748494a4b",
+         "line 1: bad claim name"},
+        {good + " more", "line 1: too many fields"},
+        {"", "line 1: bad claim difficulty"}}) {
+    EXPECT_EQ(ErrorOf("10 claim " + c.fields + "\n"), c.error) << c.fields;
+  }
+  EXPECT_EQ(Parse("10 claim " + good + "\n").claims.size(), 1u);
+}
+
+TEST(ReplayScript, AFailedReadStillTellsTheHeading) {
+  std::istringstream in("0 program vexa 9.99\n0 format 7\n0 table none\n10 fly\n");
+  ReplayScript script;
+  std::string error;
+  EXPECT_FALSE(ParseScript(in, script, error));
+  EXPECT_EQ(error, "line 4: unknown verb");
+  EXPECT_EQ(script.heading, (RecordingHeading{"vexa", "9.99", "7"}));
+  EXPECT_TRUE(script.events.empty());
 }

@@ -19,6 +19,40 @@ TEST(ReplayContract, MalformedScriptTouchesNothing) {
   EXPECT_NE(stat((run.directory + "/vexa.dat").c_str(), &info), 0);
 }
 
+TEST(ReplayContract, HelpSaysEveryOptionAndAWrongCommandLineIsUsage) {
+  ReplayOptions help;
+  help.arguments = {"--help"};
+  const ReplayRun told = RunReplay("", {}, help);
+  EXPECT_EQ(told.status, 0);
+  for (const char* option : {"--trace", "--shots", "--verify", "--json", "SCRIPT"}) {
+    EXPECT_NE(told.console.find(option), std::string::npos) << option;
+  }
+  // An option given twice takes the last.
+  ReplayOptions twice;
+  twice.arguments = {"--trace", "first.jsonl", "--trace", "trace.jsonl"};
+  const ReplayRun last = RunReplay(leaveAtOnce, {}, twice);
+  EXPECT_EQ(last.status, 0) << last.errors;
+  EXPECT_FALSE(last.trace.empty());
+  EXPECT_EQ(last.ReadFile("first.jsonl"), "");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* said;
+  };
+  for (const Case& c : {Case{{"--trace"}, "--trace"},
+                        {{"--verify", "--trace", "trace.jsonl"}, "excludes"},
+                        {{"--json"}, "--json requires --verify"},
+                        {{"--frames"}, "--frames"},
+                        {{"script.txt"}, "script.txt"}}) {
+    ReplayOptions options;
+    options.arguments = c.arguments;
+    const ReplayRun run = RunReplay("", {}, options);
+    EXPECT_EQ(run.status, 2) << c.said;
+    EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("usage: vexa-replay"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.console, "");
+  }
+}
+
 TEST(ReplayContract, UnreadableScriptTouchesNothing) {
   const ReplayRun run = RunReplay("", [](const std::string& directory) {
     std::filesystem::remove(directory + "/script.txt");

@@ -178,3 +178,17 @@ TEST_F(RecordedRunsTest, APlaybackRunsFromItsOwnTableAndTouchesNothingHere) {
   KeyEvent(0x01, "");
   EXPECT_TRUE(KeyHeld(keyEsc)) << "the playback's door is still in the way";
 }
+
+TEST_F(RecordedRunsTest, APlaybackStopsAtTheEndOfACopySavedPartWay) {
+  // The window's two games, saved as the page does after the first.
+  const std::string text =
+      ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/recordings/claimed.vexa");
+  const std::size_t cut = text.find('\n', text.find(" claim ")) + 1;
+  WriteWholeFile("partway.vexa", text.substr(0, cut) + "33000 end\n");
+  const std::set<std::string> before = PlaybackDirectories();
+
+  EXPECT_EQ(Run(RunPlayback, "partway.vexa"), 0) << errors;
+  EXPECT_EQ(errors, "recording saved at 33000 ms, the session going on; 1 game finished\n");
+  EXPECT_EQ(PlaybackDirectories(), before);
+  EXPECT_FALSE(std::filesystem::exists("vexa.dat"));
+}

@@ -4,7 +4,8 @@
 # the weapon, a lost life and the pause box, a name typed with Backspace, a
 # second game paused by losing the window, the viewer, KONIEC.
 # vexa-replay on the recording must give the live run's console and
-# vexa.dat, and every F12 screenshot of the live run pixel for pixel.
+# vexa.dat, and every F12 screenshot of the live run pixel for pixel; its
+# --verify must find both games claimed as they replay.
 # Usage: bash recorded_session_test.sh path/to/vexa [path/to/vexa-replay]
 set -euo pipefail
 
@@ -93,6 +94,7 @@ expect_normal_exit "the session"
 [[ ! -s "$run/stderr" ]] || fail "vexa wrote to standard error"
 
 replay_and_compare session
+verify_claims session 2
 "$python" - "$work/session-replayed/trace.jsonl" "$run/vexa.dat" "$run/session.vexa" <<'PY' ||
 import json, sys
 rows = [json.loads(line) for line in open(sys.argv[1])]

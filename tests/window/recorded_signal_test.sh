@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session recorded with --record and ended by SIGTERM in the middle of a
 # game: the recording ends with its quit, and vexa-replay on it gives the
-# live run's console, vexa.dat and F12 screenshot.
+# live run's console, vexa.dat and F12 screenshot; --verify finds no game
+# claimed and none finished.
 # Usage: bash recorded_signal_test.sh path/to/vexa [path/to/vexa-replay]
 set -euo pipefail
 
@@ -23,5 +24,6 @@ kill -TERM "$vexa_pid"
 expect_normal_exit "the session ended by SIGTERM"
 [[ "$(tail -n1 "$run/session.vexa")" == *" quit" ]] || fail "the recording has no quit"
 replay_and_compare signal
+verify_claims signal 0  # the game cut off by the quit claims nothing
 
 echo "recorded signal test passed"

@@ -1,4 +1,5 @@
 // vexa-replay: the whole program, headless, driven by a script of key events.
+#include <CLI/CLI.hpp>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -12,7 +13,9 @@
 #include "recording/script_file.h"
 #include "recording/starting_table.h"
 #include "shell/program.h"
+#include "shell/recording_check.h"
 #include "tools/replay/outputs.h"
+#include "tools/replay/verify_report.h"
 
 namespace {
 
@@ -26,34 +29,70 @@ struct Options {
   std::string shotsDir = ".";
   std::string scriptPath;
   Language language = Language::slovak;
+  bool verify = false;
+  bool json = false;
 };
 
-int Usage() {
-  std::cerr << "usage: vexa-replay [--trace FILE] [--shots DIR] [--language sk|en] SCRIPT\n";
-  return badUsage;
-}
+constexpr const char* usage =
+    "usage: vexa-replay [--trace FILE] [--shots DIR] [--language sk|en] SCRIPT\n"
+    "       vexa-replay --verify FILE [--json]\n";
 
 int Refused(const std::string& why) {
   std::cerr << why << "\n";
   return badUsage;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--trace" && i + 1 < argc) {
-      options.tracePath = argv[++i];
-    } else if (arg == "--shots" && i + 1 < argc) {
-      options.shotsDir = argv[++i];
-    } else if (arg == "--language" && i + 1 < argc && LanguageNamed(argv[i + 1])) {
-      options.language = *LanguageNamed(argv[++i]);
-    } else if (options.scriptPath.empty() && !arg.starts_with("--")) {
-      options.scriptPath = arg;
-    } else {
-      return false;
-    }
+// Returns the status to leave with at once (help, a wrong command line), if any.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  CLI::App app{"vexa-replay: the whole program, headless, driven by a script of key events.",
+               "vexa-replay"};
+  std::string trace;
+  // Given twice, the last one counts, as it always has.
+  auto* traceOption = app.add_option("--trace", trace, "Write one JSON line per frame to FILE")
+                          ->type_name("FILE")
+                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  auto* shots = app.add_option("--shots", options.shotsDir, "Where shot lines put their pictures")
+                    ->type_name("DIR")
+                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  std::string language = "sk";
+  app.add_option("--language", language, "The language of the screens and console: sk or en")
+      ->type_name("sk|en")
+      ->check(CLI::IsMember({"sk", "en"}));
+  app.add_option("SCRIPT", options.scriptPath, "The script or recording to run")->required();
+  auto* verify = app.add_flag("--verify", options.verify,
+                              "Run the recording again and check every game it claims")
+                     ->excludes(traceOption, shots);
+  app.add_flag("--json", options.json, "With --verify: the report as a JSON document")
+      ->needs(verify);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "vexa-replay: " << error.what() << "\n" << usage;
+    return badUsage;
   }
-  return !options.scriptPath.empty();
+  if (options.scriptPath.starts_with("--")) {
+    std::cerr << usage;
+    return badUsage;
+  }
+  if (*traceOption) options.tracePath = trace;
+  options.language = *LanguageNamed(language);
+  return std::nullopt;
+}
+
+// --verify: the report on standard output, what is wrong on standard error.
+int Verify(const Options& options) {
+  std::string text;
+  std::string error;
+  if (!ReadScriptFileText(options.scriptPath, text, error)) return Refused(error);
+  const VerifyReport report = VerifyRecording(text);
+  std::cout << (options.json ? ReportJson(report) : ReportLines(report)) << std::flush;
+  if (report.verdict != Verdict::held) {
+    std::cerr << options.scriptPath << ": " << report.problem << "\n";
+  }
+  return VerdictStatus(report.verdict);
 }
 
 // "" when the shots can go where the options say, else the line that
@@ -71,7 +110,8 @@ int main(int argc, char** argv) {
   PrepareStandardOutput();
   GuardWrites();
   Options options;
-  if (!ParseOptions(argc, argv, options)) return Usage();
+  if (const std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
+  if (options.verify) return Verify(options);
   // Else the run would go on without the trace it was asked for.
   if (options.tracePath && options.tracePath->empty()) {
     return Refused("--trace: an empty name is no file");

@@ -6,6 +6,7 @@
 // the moment, as F12 does in the window.
 var VexaRecording = (() => {
   const recordingPath = '/recording.vexa';
+  const recordingEndPath = '/recording-end.vexa';
   const watchFolder = '/watch';
   const handoverKey = 'vexa.watch';
   let pictures = 0;  // saved in this visit
@@ -30,9 +31,12 @@ var VexaRecording = (() => {
         `${two(now.getHours())}${two(now.getMinutes())}`;
   }
 
+  // The copy ends with a line saying it was saved with the visit going on.
   function save() {
     if (!FS.analyzePath(recordingPath).exists) return;
-    download(new Blob([FS.readFile(recordingPath)], {type: 'text/plain'}),
+    Module._VexaWriteRecordingEnd();
+    download(new Blob([FS.readFile(recordingPath), FS.readFile(recordingEndPath)],
+                      {type: 'text/plain'}),
              `vexa-${stamp()}.vexa`);
   }
 

@@ -3,11 +3,12 @@
 // pause box, a name typed with Backspace, a second game, the viewer,
 // KONIEC), pictures saved along the way. vexa-replay on the saved recording
 // must give the stored table, the console and every saved picture, pixel for
-// pixel. Watched in the page, the recording ends by itself saying what the
+// pixel; --verify must find both games as claimed, and a copy saved after
+// the first one must end there. Watched in the page, the recording ends by itself saying what the
 // visit said, and the stored table stays as it was; so does a recording
 // made in the window.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
+import {execFileSync, spawnSync} from 'node:child_process';
 import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -82,6 +83,24 @@ async function savePicture() {
   await page.focus('#screen');
 }
 
+// "Save recording", its download kept as name; the picture takes the
+// keyboard back.
+async function saveRecording(name) {
+  const [download] = await Promise.all([page.waitForEvent('download'),
+                                        page.click('#save-recording')]);
+  const file = join(work, name);
+  await download.saveAs(file);
+  await page.focus('#screen');
+  return file;
+}
+
+// vexa-replay --verify's report on the recording, which must hold.
+function verified(file) {
+  const directory = mkdtempSync(join(work, 'verified-'));
+  return JSON.parse(execFileSync(process.env.VEXA_REPLAY, ['--verify', file, '--json'],
+                                 {cwd: directory, encoding: 'utf8'}));
+}
+
 // Each key seen by one pass of the name entry.
 async function typeSlowly(text) {
   for (const key of text) await pressKey(page, key);
@@ -147,6 +166,7 @@ test('a whole visit is played and saved as a recording', {timeout: 200000}, asyn
   await savePicture();
   await pressKey(page, 'Enter');
   await waitForMenu(page);
+  const partway = await saveRecording('partway.vexa');
 
   await chooseItem(0, first);
   await pressKey(page, 'Enter');
@@ -170,11 +190,8 @@ test('a whole visit is played and saved as a recording', {timeout: 200000}, asyn
   await pressKey(page, 'Enter');
   await page.waitForSelector('#ended:not([hidden])');
 
-  const [download] = await Promise.all([page.waitForEvent('download'),
-                                        page.click('#save-recording')]);
-  const recording = join(work, 'visit.vexa');
-  await download.saveAs(recording);
-  visit = {recording, console: await consoleText(page), table: await storedTable(page)};
+  const recording = await saveRecording('visit.vexa');
+  visit = {recording, partway, console: await consoleText(page), table: await storedTable(page)};
   assert.ok(visit.table.subarray(144, 149).equals(Buffer.from('Zuzka')), 'Zuzka at rank 2');
 });
 
@@ -217,12 +234,42 @@ test('vexa-replay on the recording gives the visit exactly', () => {
   assert.match(readFileSync(visit.recording, 'latin1'), /down Backspace\n/);
 });
 
+test('the visit\'s recordings prove its games, the one saved part way up to its end', () => {
+  const whole = verified(visit.recording);
+  assert.equal(whole.verdict, 'held');
+  assert.equal(whole.ending, 'quit');
+  assert.deepEqual(whole.games.map((game) => [game.claimed.name, game.claimed.rank]),
+                   [['Zuzka', 2], ['Bo', 4]]);
+  assert.ok(whole.games.every((game) => game.wrong.length === 0 && game.line > 0));
+  assert.doesNotMatch(readFileSync(visit.recording, 'latin1'), / end\n/, 'a finished visit');
+
+  const partway = verified(visit.partway);
+  assert.equal(partway.verdict, 'held');
+  assert.equal(partway.ending, 'end');
+  assert.deepEqual(partway.games.map((game) => game.claimed.name), ['Zuzka']);
+  assert.match(readFileSync(visit.partway, 'latin1'), /\n\d+ end\n$/);
+  // Replayed, it stops at its end with 0, the games before it counted.
+  const directory = mkdtempSync(join(work, 'partway-'));
+  const run = spawnSync(process.env.VEXA_REPLAY, [visit.partway], {cwd: directory,
+                                                                    encoding: 'latin1'});
+  assert.equal(run.status, 0, run.stderr);
+  assert.match(run.stderr, /^recording saved at \d+ ms, the session going on; 1 game finished\n$/);
+});
+
 test('the recording watched in the page ends by itself, the stored table untouched',
      {timeout: 200000}, async () => {
        await watch(visit.recording);
        assert.equal(await consoleText(page), visit.console);
        assert.ok((await storedTable(page)).equals(visit.table));
        assert.equal(await page.isHidden('#save-recording'), true, 'nothing is recorded');
+     });
+
+test('the copy saved part way, watched in the page, stops at its end', {timeout: 200000},
+     async () => {
+       await watch(visit.partway);
+       assert.match(await consoleText(page),
+                    /recording saved at \d+ ms, the session going on; 1 game finished\n$/);
+       assert.ok((await storedTable(page)).equals(visit.table));
      });
 
 test('a recording made in the window plays in the page', {timeout: 60000}, async () => {

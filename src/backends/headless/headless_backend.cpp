@@ -30,8 +30,9 @@ void HeadlessBackend::WaitPass() {
 
 void HeadlessBackend::AdvanceTo(std::uint32_t ms) {
   if (stopLimit && ms > *stopLimit) {
+    ranOut = true;
     std::fflush(stdout);
-    std::fprintf(stderr, "script ended at %u ms\n", lastLine);
+    if (!quiet) std::fprintf(stderr, "script ended at %u ms\n", lastLine);
     EndProgram(3);
   }
   if (ms > clock) clock = ms;
@@ -42,6 +43,10 @@ void HeadlessBackend::Take(const ScriptEvent& event) {
   if (event.kind == ScriptEvent::Kind::shot) {
     if (onShot) onShot(event.shotName);
     return;
+  }
+  if (event.kind == ScriptEvent::Kind::end) {
+    reachedEnd = true;
+    StopAtSavedEnd(event.time, gamesEnded.size(), quiet);
   }
   TakeScriptLine(event, KeyEntry::throughDoor);
 }

@@ -33,6 +33,15 @@ class HeadlessBackend : public Backend {
   void SleepUntil(std::uint32_t ms) override;
   void WaitPass() override;
   bool ConsoleInColour() override { return false; }
+  void GameEnded(const GameClaim& claim) override { gamesEnded.push_back(claim); }
+
+  // The games the run has finished so far, in order.
+  const std::vector<GameClaim>& GamesEnded() const { return gamesEnded; }
+  // Whether the run stopped at a recording's `end`, or past its last line.
+  bool ReachedEnd() const { return reachedEnd; }
+  bool RanOut() const { return ranOut; }
+  // Says nothing on standard error when the run stops at either.
+  bool quiet = false;
 
  private:
   void AdvanceTo(std::uint32_t ms);
@@ -42,4 +51,7 @@ class HeadlessBackend : public Backend {
   ScriptFeed feed;
   std::optional<std::uint32_t> stopLimit;
   std::uint32_t lastLine = 0;
+  std::vector<GameClaim> gamesEnded;
+  bool reachedEnd = false;
+  bool ranOut = false;
 };

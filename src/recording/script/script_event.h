@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "machine/game_claim.h"
+
 struct ScriptEvent {
   enum class Kind : std::uint8_t {
     key,         // one keyboard interrupt
@@ -20,6 +22,7 @@ struct ScriptEvent {
     pass,        // the events after it wait for the next pass, even at this time
     quit,        // the program told to stop, as by closing the window
     type,        // chars typed from time on: the feed hands out each key's press and release
+    end,         // the recording saved here with the session going on: the run stops
   };
   std::uint32_t time = 0;
   Kind kind = Kind::key;
@@ -47,6 +50,21 @@ struct PaceMark {
   bool operator==(const PaceMark&) const = default;
 };
 
+// A claim and the line of the recording it stands on.
+struct ClaimLine {
+  int line = 0;
+  GameClaim claim;
+};
+
+// Which program made a recording, and the version of its lines.
+struct RecordingHeading {
+  std::string program;
+  std::string version;
+  std::string format;
+
+  bool operator==(const RecordingHeading&) const = default;
+};
+
 struct ReplayScript {
   std::vector<ScriptEvent> events;  // in the order of their lines
   std::vector<PaceMark> pace;       // in time order
@@ -56,4 +74,9 @@ struct ReplayScript {
   // A recording's last line that lacks its line break: the session ended
   // while writing it, so it was left out. 0 when there was none.
   int cutOffLine = 0;
+  // Only recordings have these: the program that made it, the end of every
+  // game, and the `end` line's number (0 when none).
+  std::optional<RecordingHeading> heading;
+  std::vector<ClaimLine> claims;
+  int endLine = 0;
 };

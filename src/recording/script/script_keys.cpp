@@ -1,8 +1,19 @@
 // A script's keyboard lines, through the keyboard's door or past it.
 #include "recording/script/script_keys.h"
 
+#include <cstdio>
+
 #include "machine/backend.h"
 #include "machine/keyboard.h"
+
+void StopAtSavedEnd(std::uint32_t time, std::size_t gamesFinished, bool quiet) {
+  if (!quiet) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "recording saved at %u ms, the session going on; %zu %s finished\n", time,
+                 gamesFinished, gamesFinished == 1 ? "game" : "games");
+  }
+  EndProgram(0);
+}
 
 void TakeScriptLine(const ScriptEvent& event, KeyEntry entry) {
   const bool door = entry == KeyEntry::throughDoor;
@@ -30,6 +41,7 @@ void TakeScriptLine(const ScriptEvent& event, KeyEntry entry) {
     case ScriptEvent::Kind::shot:
     case ScriptEvent::Kind::pass:
     case ScriptEvent::Kind::type:  // the feed hands out its keys instead
+    case ScriptEvent::Kind::end:   // the backend stops at it
       break;
   }
 }

@@ -59,16 +59,21 @@ class Reader {
   // One line without its comment; returns what is wrong with it, if anything.
   std::string Line(std::string_view line, int number);
   bool HasTable() const { return script.table.has_value(); }
+  const std::optional<RecordingHeading>& HeadingSoFar() const { return script.heading; }
   ReplayScript Take();
 
  private:
   std::string Type(std::string_view text);
+  std::string Heading(std::string_view verb, std::string_view argument, std::string_view third,
+                      bool inPlace);
+  std::string Claim(std::string_view fields, int number);
   std::string Key(std::string_view verb, std::string_view argument, std::string_view chars);
   std::string Table(std::string_view argument, int number);
 
   ReplayScript script;
   std::uint32_t time = 0;
   bool firstLine = true;
+  std::string previousVerb;  // of the line before
 };
 
 // A time in ASCII digits; returns what is wrong with it, if anything.
@@ -91,13 +96,19 @@ std::string Reader::Line(std::string_view line, int number) {
   time = static_cast<std::uint32_t>(t);
   script.lastLineTime = time;
   const bool first = std::exchange(firstLine, false);
+  if (script.endLine != 0) return "a line after the end";
 
   const std::string_view verb = NextField(line);
+  const std::string previous = std::exchange(previousVerb, std::string(verb));
   if (verb == "type") return Type(line.empty() ? line : line.substr(1));
+  if (verb == "claim") return Claim(line, number);
   const std::string_view argument = NextField(line);
   const std::string_view third = NextField(line);
   if (!NextField(line).empty()) return "too many fields";
   if (verb == "key") return Key(verb, argument, third);
+  if (verb == "program" || verb == "format") {
+    return Heading(verb, argument, third, first || previous == "program");
+  }
   if (!third.empty()) return "too many fields";
   if (verb == "down" || verb == "up") return Key(verb, argument, {});
   if (verb == "shot") {
@@ -107,7 +118,7 @@ std::string Reader::Line(std::string_view line, int number) {
     return {};
   }
   if (verb == "table") {
-    if (!first || time != 0) return "the table comes first, at time 0";
+    if (!(first || previous == "format") || time != 0) return "the table comes first, at time 0";
     return Table(argument, number);
   }
   if (verb == "set" || verb == "clear") {
@@ -135,10 +146,12 @@ std::string Reader::Line(std::string_view line, int number) {
     script.pace.push_back({time, static_cast<std::uint32_t>(sessionMs)});
     return {};
   }
-  if (verb == "pass" || verb == "quit") {
+  if (verb == "pass" || verb == "quit" || verb == "end") {
     if (!argument.empty()) return "too many fields";
-    script.events.push_back(
-        MarkAt(time, verb == "pass" ? ScriptEvent::Kind::pass : ScriptEvent::Kind::quit));
+    if (verb == "end") script.endLine = number;
+    script.events.push_back(MarkAt(time, verb == "pass"   ? ScriptEvent::Kind::pass
+                                         : verb == "quit" ? ScriptEvent::Kind::quit
+                                                          : ScriptEvent::Kind::end));
     return {};
   }
   return "unknown verb";
@@ -156,6 +169,67 @@ std::string Reader::Type(std::string_view text) {
   }
   // One event for the whole text: the feed spreads its keys out.
   script.events.push_back(ScriptEvent{time, ScriptEvent::Kind::type, 0, std::string(text), {}});
+  return {};
+}
+
+// `program NAME VERSION` first, then `format N`, both at time 0; in place
+// tells whether the line stands where its kind belongs.
+std::string Reader::Heading(std::string_view verb, std::string_view argument,
+                            std::string_view third, bool inPlace) {
+  if (time != 0 || !inPlace) return "the heading comes first, at time 0";
+  if (verb == "program") {
+    if (script.heading) return "the heading comes first, at time 0";
+    if (argument.empty() || third.empty()) return "bad program";
+    script.heading = RecordingHeading{std::string(argument), std::string(third), {}};
+    return {};
+  }
+  if (!script.heading || !script.heading->format.empty() || argument.empty()) return "bad format";
+  if (!third.empty()) return "too many fields";
+  script.heading->format = argument;
+  return {};
+}
+
+// A whole number of at most ten digits, a minus sign allowed before them.
+std::optional<std::int64_t> ClaimNumber(std::string_view word) {
+  const bool negative = word.starts_with('-');
+  if (negative) word.remove_prefix(1);
+  if (word.empty() || word.size() > 10) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char ch : word) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  return negative ? -value : value;
+}
+
+std::string Reader::Claim(std::string_view fields, int number) {
+  GameClaim claim;
+  const std::array<std::pair<std::string_view, std::int64_t*>, 6> numbers{{
+      {"difficulty", &claim.difficulty},
+      {"speed", &claim.speed},
+      {"score", &claim.score},
+      {"level", &claim.level},
+      {"frames", &claim.frames},
+      {"rank", &claim.rank},
+  }};
+  // Each field by its name, in this order, then the name's characters.
+  auto value = [&fields](std::string_view name) -> std::optional<std::string_view> {
+    const std::string_view field = NextField(fields);
+    if (!field.starts_with(name) || field.substr(name.size(), 1) != "=") return std::nullopt;
+    return field.substr(name.size() + 1);
+  };
+  for (const auto& [name, target] : numbers) {
+    const std::optional<std::string_view> word = value(name);
+    const std::optional<std::int64_t> read = word ? ClaimNumber(*word) : std::nullopt;
+    if (!read) return "bad claim " + std::string(name);
+    *target = *read;
+  }
+  const std::optional<std::string_view> word = value("name");
+  const std::optional<std::string> name = word ? CharsOf(*word) : std::nullopt;
+  if (!name || name->size() > 10) return "bad claim name";
+  if (!NextField(fields).empty()) return "too many fields";
+  claim.name = *name;
+  script.claims.push_back({number, std::move(claim)});
   return {};
 }
 
@@ -250,6 +324,8 @@ bool ParseScript(std::istream& in, ReplayScript& script, std::string& error) {
   int number = 1;
   auto fail = [&](const std::string& why) {
     error = "line " + std::to_string(number) + ": " + why;
+    script = ReplayScript{};
+    script.heading = reader.HeadingSoFar();
     return false;
   };
   for (; source.Read(line, broken, reason); ++number) {

@@ -14,6 +14,8 @@
 constexpr std::size_t maxScriptLineBytes = 64 * 1024;
 constexpr std::uint64_t maxScriptBytes = 16 * 1024 * 1024;
 
-// Fills script, or returns false with "line N: reason" in error. A
-// recording's last line without its line break is left out (cutOffLine).
+// Fills script, or returns false with "line N: reason" in error and only
+// the heading read before it in script, so that a recording of another
+// version can be told from a broken one. A recording's last line without
+// its line break is left out (cutOffLine).
 bool ParseScript(std::istream& in, ReplayScript& script, std::string& error);

@@ -52,6 +52,8 @@ std::string Words(const ScriptEvent& event) {
       return "quit";
     case ScriptEvent::Kind::type:
       return "type " + event.chars;
+    case ScriptEvent::Kind::end:
+      return "end";
   }
   return {};
 }
@@ -68,4 +70,16 @@ std::string WallLine(const PaceMark& mark) {
 
 std::string TableLine(const StartingTable& table) {
   return "0 table " + (table.bytes ? HexOf(*table.bytes) : std::string("none")) + "\n";
+}
+
+std::string HeadingLines(const RecordingHeading& heading) {
+  return "0 program " + heading.program + " " + heading.version + "\n0 format " + heading.format +
+         "\n";
+}
+
+std::string ClaimText(std::uint32_t time, const GameClaim& claim) {
+  return std::to_string(time) + " claim difficulty=" + std::to_string(claim.difficulty) +
+         " speed=" + std::to_string(claim.speed) + " score=" + std::to_string(claim.score) +
+         " level=" + std::to_string(claim.level) + " frames=" + std::to_string(claim.frames) +
+         " rank=" + std::to_string(claim.rank) + " name=" + CharsWord(claim.name) + "\n";
 }

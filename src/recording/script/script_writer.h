@@ -10,8 +10,15 @@
 // or `up` where those give the same characters, otherwise as `key`.
 std::string ScriptLine(const ScriptEvent& event);
 
-// A recording's first line: the high-score file it started from.
+// A recording's first lines: the program that made it and the version of
+// its lines.
+std::string HeadingLines(const RecordingHeading& heading);
+
+// The high-score file a recording started from, after its heading.
 std::string TableLine(const StartingTable& table);
 
 // The line of a pace mark.
 std::string WallLine(const PaceMark& mark);
+
+// The line of a game's end, at the time of the pass it ended in.
+std::string ClaimText(std::uint32_t time, const GameClaim& claim);

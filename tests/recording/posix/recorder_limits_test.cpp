@@ -68,11 +68,13 @@ TEST(Recorder, AFullFileKeepsTheWholeLinesThatFitted) {
   const std::string whole = RecordWithin(RLIM_INFINITY).text;
   ASSERT_EQ(whole.substr(whole.find("0 table")),
             "0 table none\n15 down Enter\n30 up Enter\n45 key 0x1e 61  # \"a\"\n60 up 0x1e\n");
-  const std::size_t heading = whole.find('\n') + 1;
-  const std::size_t table = whole.find('\n', heading) + 1;
-  // Inside the heading, at its end, inside the table, inside an event line,
-  // on a line's end.
-  for (const std::size_t limit : {std::size_t{20}, heading, table - 3, table + 5, table + 14}) {
+  const std::size_t comment = whole.find('\n') + 1;
+  const std::size_t tableStart = whole.find("0 table");
+  const std::size_t table = whole.find('\n', tableStart) + 1;
+  // Inside the comment, at its end, at the heading's end, inside the table,
+  // inside an event line, on a line's end.
+  for (const std::size_t limit :
+       {std::size_t{20}, comment, tableStart, table - 3, table + 5, table + 14}) {
     SCOPED_TRACE(limit);
     const Recording cut = RecordWithin(limit);
     const std::size_t lastBreak = whole.rfind('\n', limit - 1);
