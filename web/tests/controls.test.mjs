@@ -124,15 +124,23 @@ describe('with a gamepad', () => {
       window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
                             buttons, axes: [0, 0, 0, 0], timestamp: 0};
       navigator.getGamepads = () => [window.vexaTestPad, null, null, null];
+      // The browser tells of a pad that is there once the page listens for
+      // one; the page listens only part of the time, so an event sent at a
+      // moment of the test's choosing could find nobody listening.
+      const listen = window.addEventListener.bind(window);
+      let told = false;
+      window.addEventListener = (type, listener, options) => {
+        listen(type, listener, options);
+        if (type !== 'gamepadconnected' || told) return;
+        told = true;
+        const connected = new Event('gamepadconnected');
+        connected.gamepad = window.vexaTestPad;
+        window.dispatchEvent(connected);
+      };
     });
     page = await context.newPage();
     await page.goto(server.url);
     await waitForMenu(page);
-    await page.evaluate(() => {
-      const connected = new Event('gamepadconnected');
-      connected.gamepad = window.vexaTestPad;
-      window.dispatchEvent(connected);
-    });
   });
 
   after(() => browser?.close());
