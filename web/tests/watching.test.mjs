@@ -2,7 +2,9 @@
 // time, speed), and its buttons pause, change the speed and go to the next
 // or the previous game without reaching the run. "Copy link" makes an
 // address that holds the visit's recording; an address holding one watches
-// it to its end, and one holding none is refused with its reason.
+// it to its end, and one holding none is refused with its reason. Before it
+// plays, the recording's claims are checked and the verdict is shown beside
+// the picture, and the run watched after the check is the recorded one.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
@@ -91,6 +93,16 @@ test('a link plays its recording to the end, as fast as it goes', {timeout: 1200
   await page.close();
 });
 
+// Before the page's scripts: every text the verdict's place shows, in order.
+function keepVerdictTexts() {
+  window.verdictTexts = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const verdict = document.getElementById('watch-verdict');
+    new MutationObserver(() => verdictTexts.push(verdict.textContent))
+        .observe(verdict, {childList: true, characterData: true, subtree: true});
+  });
+}
+
 test('a link shows beside the picture whether its recording\'s claims hold', {timeout: 120000},
      async () => {
        const claimed = readFileSync(`${fixtures}/claimed.vexa`, 'latin1');
@@ -106,10 +118,14 @@ test('a link shows beside the picture whether its recording\'s claims hold', {ti
           'other version: no heading: made before recordings named their version', 'false'],
        ];
        for (const [text, verdict, held] of cases) {
-         const {page, errors} = await openPage(profile.context,
-                                               linkHolding(Buffer.from(text, 'latin1')));
+         const page = await profile.context.newPage();
+         const errors = [];
+         page.on('pageerror', (error) => errors.push(error.message));
+         await page.addInitScript(keepVerdictTexts);
+         await page.goto(linkHolding(Buffer.from(text, 'latin1')));
          await page.waitForSelector('#watch-verdict[data-held]');
-         assert.equal(await page.textContent('#watch-verdict'), verdict);
+         assert.deepEqual(await page.evaluate(() => verdictTexts),
+                          ['checking the claims...', verdict], 'checking, then the verdict');
          assert.equal(await page.getAttribute('#watch-verdict', 'data-held'), held, verdict);
          assert.equal(await page.isVisible('#watch-verdict'), true, verdict);
          assert.deepEqual(errors, []);
@@ -125,7 +141,7 @@ test('the watched run after the check is the recorded one, picture for picture',
        // one before the end is there to compare.
        const lines = readFileSync(`${fixtures}/claimed.vexa`, 'latin1').split('\n');
        const cutMs = 12000;
-       const kept = lines.filter((line) => /^\d+ /.test(line) && Number(line.split(' ')[0]) < cutMs);
+       const kept = lines.filter((line) => /^\d+ /.test(line) && parseInt(line, 10) < cutMs);
        const cut = [...kept.filter((line) => !/ shot /.test(line)),
                     `${cutMs} shot watched`, `${cutMs} end`];
        const {page, errors} = await openPage(profile.context,
