@@ -20,6 +20,10 @@ Backend& ActiveBackend() {
   return *activeBackend;
 }
 
+Backend* BackendInUse() {
+  return activeBackend;
+}
+
 void RegisterSaveNow(std::function<int()> save) {
   saveNow = std::move(save);
 }

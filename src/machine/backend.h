@@ -46,6 +46,8 @@ class Backend {
 // The backend in use; set once by the program's main before anything runs.
 void UseBackend(Backend& backend);
 Backend& ActiveBackend();
+// The backend in use, or none before main has set one.
+Backend* BackendInUse();
 
 // What must reach storage at once when the program may be stopped without
 // its shutdown, as when a browser tab closes or the display goes away: the

@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "backends/headless/headless_backend.h"
+#include "machine/backend.h"
+#include "machine/stored_files.h"
 #include "recording/playback_directory.h"
 #include "recording/script/recording_heading.h"
 #include "recording/script/script_reader.h"
 #include "recording/script/script_words.h"
 #include "recording/starting_table.h"
 #include "scores/highscore_file.h"
+#include "shell/fresh_start.h"
 #include "shell/program.h"
 
 namespace {
@@ -94,7 +97,12 @@ void Replay(ReplayScript script, VerifyReport& report) {
     return;
   }
   SetHighScoreDirectory(directory);
-  // Outlives the run: the program's backend stays one that is there.
+  // The player's stored table is never fetched, kept or told of a score.
+  StoredFiles& playersStorage = ActiveStoredFiles();
+  UseStoredFiles(DirectoryStorage());
+  Backend* const playersBackend = BackendInUse();
+  // Outlives the run: where there was no backend before, the program's
+  // stays one that is there.
   static CheckBackend backend;
   backend = CheckBackend{};
   backend.quiet = true;
@@ -112,11 +120,38 @@ void Replay(ReplayScript script, VerifyReport& report) {
   report.ending = Ending(status, backend);
   report.table = highScores;
   report.games = CheckClaims(script.claims, backend.GamesEnded());
+  // A run stopped part way leaves its table's save behind.
+  RegisterSaveNow({});
+  ResetProgramState();
+  if (playersBackend != nullptr) UseBackend(*playersBackend);
+  UseStoredFiles(playersStorage);
   report.problem = ClaimProblem(report.games);
   report.verdict = report.problem.empty() ? Verdict::held : Verdict::claimFails;
 }
 
 }  // namespace
+
+std::string VerdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::held:
+      return "held";
+    case Verdict::claimFails:
+      return "claim fails";
+    case Verdict::otherVersion:
+      return "other version";
+    case Verdict::malformed:
+      return "malformed";
+  }
+  return {};
+}
+
+std::string VerdictLine(const VerifyReport& report) {
+  if (report.verdict == Verdict::held) {
+    return "every claim holds: " + std::to_string(report.games.size()) +
+           (report.games.size() == 1 ? " game" : " games") + ", ended at " + report.ending;
+  }
+  return VerdictName(report.verdict) + ": " + report.problem;
+}
 
 int VerdictStatus(Verdict verdict) {
   switch (verdict) {

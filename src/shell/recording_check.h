@@ -34,10 +34,17 @@ struct VerifyReport {
 
 // The exit status vexa-replay --verify gives each verdict.
 int VerdictStatus(Verdict verdict);
+// "held", "claim fails", "other version", "malformed".
+std::string VerdictName(Verdict verdict);
+// The verdict in one line: "every claim holds: 2 games, ended at end", or
+// the verdict's name and what is wrong.
+std::string VerdictLine(const VerifyReport& report);
 
-// Reads and runs the recording in this process, from the program's start
-// (once a process, as the program starts fresh), in a private directory
-// that is removed after; nothing is written to standard output and no
-// other file is touched. The run stops at the recording's last line; one
-// whose last line lies past 24 hours of play is not run (malformed).
+// Reads and runs the recording in this process from the program's start,
+// in a private directory that is removed after; nothing is written to
+// standard output and no other file is touched. The program must be as a
+// fresh start finds it, and is left so, on the backend and the storage it
+// had: a recording can be checked again, or watched, after. The run stops
+// at the recording's last line; one whose last line lies past 24 hours of
+// play is not run (malformed).
 VerifyReport VerifyRecording(std::string_view text);

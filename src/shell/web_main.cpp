@@ -12,8 +12,10 @@
 #include "backends/web/web_page.h"
 #include "core/language.h"
 #include "machine/backend.h"
+#include "recording/script_file.h"
 #include "scores/highscore_file.h"
 #include "shell/recorded_runs.h"
+#include "shell/recording_check.h"
 
 namespace {
 
@@ -28,6 +30,21 @@ std::string WatchedRecording() {
     return entry.path().string();
   }
   return {};
+}
+
+// The recording's claims checked first, at full speed, with the verdict
+// beside the picture; the check leaves the program as it started, so the
+// watching is the same as without it. One that cannot be read is refused
+// by the playback.
+int Watch(Backend& backend, const std::string& path) {
+  std::string text;
+  std::string error;
+  if (ReadScriptFileText(path, text, error)) {
+    VexaPageChecking();
+    const VerifyReport report = VerifyRecording(text);
+    VexaPageVerdict(VerdictLine(report).c_str(), report.verdict == Verdict::held);
+  }
+  return RunPlayback(backend, path);
 }
 
 }  // namespace
@@ -63,10 +80,11 @@ int main(int argc, char** argv) {
   }
   static WebBackend backend;
   static PageStorage storage;
+  UseBackend(backend);
   UseStoredFiles(storage);
   const std::string watched = WatchedRecording();
   const int status =
-      watched.empty() ? RunRecorded(backend, recordingPath) : RunPlayback(backend, watched);
+      watched.empty() ? RunRecorded(backend, recordingPath) : Watch(backend, watched);
   VexaPageEnded(status);
   return status;
 }

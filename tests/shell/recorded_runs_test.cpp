@@ -18,6 +18,7 @@
 #include "scores/highscore_file.h"
 #include "support/fresh_program.h"
 #include "support/host.h"
+#include "support/players_storage.h"
 #include "support/replay_run.h"
 #include "support/scratch_directory.h"
 
@@ -146,21 +147,7 @@ TEST_F(RecordedRunsTest, APlaybackRunsFromItsOwnTableAndTouchesNothingHere) {
       ReadWholeFile(std::string(VEXA_FIXTURES_DIR) + "/pinned/deliveries.txt");
   WriteWholeFile("session.vexa", recording);
   const std::set<std::string> before = PlaybackDirectories();
-  // The player's storage, as a page's would be: a playback that fetched,
-  // kept or told it anything would put the recording's table in its place.
-  struct PlayersStorage : StoredFiles {
-    int calls = 0;
-    void FetchStoredFile(const char*) override { ++calls; }
-    bool KeepFile(const char*) override {
-      ++calls;
-      return true;
-    }
-    bool KeepsFiles() override {
-      ++calls;
-      return true;
-    }
-    void ScoreTaken() override { ++calls; }
-  } players;
+  PlayersStorage players;
   UseStoredFiles(players);
 
   EXPECT_EQ(Run(RunPlayback, "session.vexa"), 0) << errors;

@@ -9,20 +9,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string VerdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::held:
-      return "held";
-    case Verdict::claimFails:
-      return "claim fails";
-    case Verdict::otherVersion:
-      return "other version";
-    case Verdict::malformed:
-      return "malformed";
-  }
-  return {};
-}
-
 std::string ClaimWords(const GameClaim& claim) {
   return "difficulty " + std::to_string(claim.difficulty) + ", speed " +
          std::to_string(claim.speed) + ", score " + std::to_string(claim.score) + ", level " +
@@ -69,11 +55,7 @@ Json TableJson(const HighScoreTable& table) {
 std::string ReportLines(const VerifyReport& report) {
   std::string lines;
   for (std::size_t i = 0; i < report.games.size(); ++i) lines += GameLine(i + 1, report.games[i]);
-  if (report.verdict == Verdict::held) {
-    return lines + "every claim holds: " + std::to_string(report.games.size()) +
-           (report.games.size() == 1 ? " game" : " games") + ", ended at " + report.ending + "\n";
-  }
-  return lines + VerdictName(report.verdict) + ": " + report.problem + "\n";
+  return lines + VerdictLine(report) + "\n";
 }
 
 std::string ReportJson(const VerifyReport& report) {

@@ -28,7 +28,23 @@ var VexaWatch = (() => {
     element('watch-place').textContent = place;
   }
 
-  // The hook for the claims' check: held is true when every claim held.
+  // The check holds the page until it is done: the browser draws the
+  // notice first (a hidden page draws nothing, so a timer ends the wait).
+  function checking() {
+    const verdict = element('watch-verdict');
+    verdict.textContent = 'checking the claims...';
+    delete verdict.dataset.held;
+    verdict.hidden = false;
+    return new Promise((drawn) => {
+      const timer = setTimeout(drawn, 200);
+      requestAnimationFrame(() => setTimeout(() => {
+        clearTimeout(timer);
+        drawn();
+      }, 0));
+    });
+  }
+
+  // The claims' check is done: held is true when every claim held.
   function showVerdict(text, held) {
     const verdict = element('watch-verdict');
     verdict.textContent = text;
@@ -36,5 +52,5 @@ var VexaWatch = (() => {
     verdict.hidden = false;
   }
 
-  return {begin, showPlace, showVerdict};
+  return {begin, showPlace, checking, showVerdict};
 })();

@@ -2,7 +2,9 @@
 // time, speed), and its buttons pause, change the speed and go to the next
 // or the previous game without reaching the run. "Copy link" makes an
 // address that holds the visit's recording; an address holding one watches
-// it to its end, and one holding none is refused with its reason.
+// it to its end, and one holding none is refused with its reason. Before it
+// plays, the recording's claims are checked and the verdict is shown beside
+// the picture, and the run watched after the check is the recorded one.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
@@ -10,6 +12,8 @@ import {deflateSync, inflateSync} from 'node:zlib';
 
 import {openProfile} from './support/browser.mjs';
 import {consoleText, openPage, pressKey, waitFor, waitForMenu} from './support/page.mjs';
+import {canvasPicture, height, pngPicture, width} from './support/pictures.mjs';
+import {replayShots} from './support/replay.mjs';
 import {servePage} from './support/server.mjs';
 
 const fixtures = new URL('../../tests/fixtures/recordings/', import.meta.url).pathname;
@@ -88,6 +92,73 @@ test('a link plays its recording to the end, as fast as it goes', {timeout: 1200
   assert.equal(await page.isHidden('#save-recording'), true, 'nothing is recorded');
   await page.close();
 });
+
+// Before the page's scripts: every text the verdict's place shows, in order.
+function keepVerdictTexts() {
+  window.verdictTexts = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const verdict = document.getElementById('watch-verdict');
+    new MutationObserver(() => verdictTexts.push(verdict.textContent))
+        .observe(verdict, {childList: true, characterData: true, subtree: true});
+  });
+}
+
+test('a link shows beside the picture whether its recording\'s claims hold', {timeout: 120000},
+     async () => {
+       const claimed = readFileSync(`${fixtures}/claimed.vexa`, 'latin1');
+       const cases = [
+         [claimed, 'every claim holds: 2 games, ended at quit', 'true'],
+         [claimed.replace(' score=1 ', ' score=7 '),
+          'claim fails: line 140: score not as claimed', 'false'],
+         [claimed.replace(' frames=63 rank=4 ', ' frames=64 rank=3 '),
+          'claim fails: line 177: frames, rank not as claimed', 'false'],
+         [claimed.replace('0 program vexa 0.53', '0 program vexa 0.54'),
+          'other version: made by vexa 0.54, format 1; this is vexa 0.53, format 1', 'false'],
+         [readFileSync(`${fixtures}/window.vexa`, 'latin1'),
+          'other version: no heading: made before recordings named their version', 'false'],
+       ];
+       for (const [text, verdict, held] of cases) {
+         const page = await profile.context.newPage();
+         const errors = [];
+         page.on('pageerror', (error) => errors.push(error.message));
+         await page.addInitScript(keepVerdictTexts);
+         await page.goto(linkHolding(Buffer.from(text, 'latin1')));
+         await page.waitForSelector('#watch-verdict[data-held]');
+         assert.deepEqual(await page.evaluate(() => verdictTexts),
+                          ['checking the claims...', verdict], 'checking, then the verdict');
+         assert.equal(await page.getAttribute('#watch-verdict', 'data-held'), held, verdict);
+         assert.equal(await page.isVisible('#watch-verdict'), true, verdict);
+         assert.deepEqual(errors, []);
+         await page.close();
+       }
+     });
+
+test('the watched run after the check is the recorded one, picture for picture',
+     {timeout: 120000}, async () => {
+       // Cut in the first game, with fish about: a check that left anything
+       // behind (the random sequence, the world, the table) draws another
+       // picture there. At x1 every frame reaches the canvas, so the last
+       // one before the end is there to compare.
+       const lines = readFileSync(`${fixtures}/claimed.vexa`, 'latin1').split('\n');
+       const cutMs = 12000;
+       const kept = lines.filter((line) => /^\d+ /.test(line) && parseInt(line, 10) < cutMs);
+       const cut = [...kept.filter((line) => !/ shot /.test(line)),
+                    `${cutMs} shot watched`, `${cutMs} end`];
+       const {page, errors} = await openPage(profile.context,
+                                             linkHolding(Buffer.from(cut.join('\n') + '\n')));
+       await page.waitForSelector('#watch-verdict[data-held="true"]');
+       await page.waitForSelector('#ended:not([hidden])');
+       assert.match(await page.textContent('#ended-text'), /has ended\.$/);
+       const shown = await canvasPicture(page);
+       const expected = await pngPicture(page, replayShots(cut, ['watched']).watched);
+       let wrong = 0;
+       for (let y = 0; y < height; ++y) {
+         for (let x = 0; x < width; ++x) wrong += shown.at(x, y) === expected.at(x, y) ? 0 : 1;
+       }
+       assert.equal(wrong, 0, `${wrong} pixels differ from vexa-replay's`);
+       assert.deepEqual(errors, []);
+       await page.close();
+     });
 
 test('"Copy link" holds the visit\'s recording so far', async () => {
   const {page} = await openPage(profile.context, server.url);

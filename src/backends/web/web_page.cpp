@@ -21,7 +21,8 @@ EM_JS(int, VexaPageTakeKey, (char* chars), {
 });
 
 // An async import is known to other files only by a name of its own, so
-// the backend reaches it through VexaPageSleepUntil below.
+// the program reaches these through VexaPageSleepUntil and VexaPageChecking
+// below.
 EM_ASYNC_JS(void, VexaPageSleep, (double pageMs, bool frame), {
   await VexaPace.sleepUntil(pageMs, frame);
 });
@@ -46,6 +47,14 @@ EM_JS(void, VexaPageWatchPlace, (const char* place), {
   VexaWatch.showPlace(UTF8ToString(place));
 });
 
+EM_ASYNC_JS(void, VexaPageCheckingShown, (), {
+  await VexaWatch.checking();
+});
+
+EM_JS(void, VexaPageVerdict, (const char* text, bool held), {
+  VexaWatch.showVerdict(UTF8ToString(text), !!held);
+});
+
 EM_JS(void, VexaPageEnded, (int status), {
   VexaRun.ended(status);
 });
@@ -53,4 +62,8 @@ EM_JS(void, VexaPageEnded, (int status), {
 
 void VexaPageSleepUntil(double pageMs, bool frame) {
   VexaPageSleep(pageMs, frame);
+}
+
+void VexaPageChecking() {
+  VexaPageCheckingShown();
 }

@@ -30,6 +30,11 @@ bool VexaPageKeepsFiles();
 void VexaPageReadingName(bool reading);
 // Where the watched recording is, for the page's panel.
 void VexaPageWatchPlace(const char* place);
+// Says beside the picture that the watched recording's claims are being
+// checked, and lets the browser draw it before the check holds the page.
+void VexaPageChecking();
+// The check's verdict beside the picture; held: every claim held.
+void VexaPageVerdict(const char* text, bool held);
 // The program has ended with this exit status.
 void VexaPageEnded(int status);
 }
