@@ -21,8 +21,8 @@ void DealFish() {
 
 }  // namespace
 
-void RebuildBackground(MenuState& menu) {
-  menu.shownScreen = mainListScreen;
+void RebuildBackground(MenuVariables& menu) {
+  menu.menuState = mainListScreen;
   // Every background fish is drawn, in white; the player's choices wait in the menu.
   settings.hideBehindObstacles = false;
   settings.colouredFish = false;

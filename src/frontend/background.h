@@ -1,7 +1,7 @@
 // The attract background behind the menu: obstacles and white fish.
 #pragma once
 
-#include "frontend/menu_state.h"
+#include "frontend/menu_variables.h"
 
 // Clears the screen and deals the diver, 40 obstacles and 30 fish afresh.
-void RebuildBackground(MenuState& menu);
+void RebuildBackground(MenuVariables& menu);

@@ -9,7 +9,7 @@
 
 namespace {
 
-void DrawHelpPage(const MenuState& menu) {
+void DrawHelpPage(const MenuVariables& menu) {
   const int cy = PanelCentreY();
   const int start = menu.helpStart;
   graph.SetTextJustify(leftText, middleText);
@@ -29,16 +29,16 @@ void DrawHelpPage(const MenuState& menu) {
   if (start + helpPageLines < helpLineCount) graph.OutTextXY(190, cy + 90, texts.helpDown);
 }
 
-bool CanTurnDown(const MenuState& menu) {
+bool CanTurnDown(const MenuVariables& menu) {
   return menu.helpStart + helpPageLines <= helpLineCount;
 }
-bool CanTurnUp(const MenuState& menu) {
+bool CanTurnUp(const MenuVariables& menu) {
   return menu.helpStart - helpPageLines > 0;
 }
 
 }  // namespace
 
-void RunHelpPager(MenuState& menu) {
+void RunHelpPager(MenuVariables& menu) {
   DrawHelpPage(menu);
   // The page bounds alone stop the arrows: the pager has no latch for them.
   if ((KeyHeld(keyDown) && CanTurnDown(menu)) || (KeyHeld(keyUp) && CanTurnUp(menu))) {
@@ -47,7 +47,7 @@ void RunHelpPager(MenuState& menu) {
   if (KeyHeld(keyDown) && CanTurnDown(menu)) menu.helpStart += helpPageLines;
   if (KeyHeld(keyUp) && CanTurnUp(menu)) menu.helpStart -= helpPageLines;
   if (KeyHeld(keyEsc) && !menu.menuLatch) {
-    menu.shownScreen = mainListScreen;
+    menu.menuState = mainListScreen;
     menu.menuLatch = true;
     ClearPanelInside();
   }

@@ -1,7 +1,7 @@
 // The help pager inside the menu panel.
 #pragma once
 
-#include "frontend/menu_state.h"
+#include "frontend/menu_variables.h"
 
 // Draws the shown page and handles its keys, once per menu pass.
-void RunHelpPager(MenuState& menu);
+void RunHelpPager(MenuVariables& menu);

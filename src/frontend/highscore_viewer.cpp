@@ -16,7 +16,7 @@
 
 namespace {
 
-void DrawHeading(const MenuState& menu) {
+void DrawHeading(const MenuVariables& menu) {
   const int cy = PanelCentreY();
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(15);
@@ -30,7 +30,7 @@ void DrawHeading(const MenuState& menu) {
 }
 
 // The neighbours to step to; none beyond the ends, the viewer never wraps.
-void DrawHints(const MenuState& menu) {
+void DrawHints(const MenuVariables& menu) {
   const int cy = PanelCentreY();
   const auto& names = Texts().difficultyNames;
   graph.SetColor(2);
@@ -44,7 +44,7 @@ void DrawHints(const MenuState& menu) {
   }
 }
 
-void DrawEntries(const MenuState& menu) {
+void DrawEntries(const MenuVariables& menu) {
   const int cy = PanelCentreY();
   graph.SetColor(14);
   for (int rank = 1; rank <= rankCount; ++rank) {
@@ -63,7 +63,7 @@ void ClearRowsAndHints() {
   graph.Bar(11, PanelCentreY() - 50, 229, PanelCentreY() + 99);
 }
 
-void StepDifficulty(MenuState& menu, int step) {
+void StepDifficulty(MenuVariables& menu, int step) {
   const int cy = PanelCentreY();
   graph.SetTextJustify(rightText, middleText);
   graph.SetColor(0);
@@ -75,14 +75,14 @@ void StepDifficulty(MenuState& menu, int step) {
 
 }  // namespace
 
-void RunHighScoreViewer(MenuState& menu) {
+void RunHighScoreViewer(MenuVariables& menu) {
   // Another copy stored a new table, which came in while the viewer was open.
   if (TakeTableFollowed()) ClearRowsAndHints();
   DrawHeading(menu);
   DrawHints(menu);
   DrawEntries(menu);
   if ((KeyHeld(keyEnter) || KeyHeld(keyEsc)) && !menu.menuLatch) {
-    menu.shownScreen = mainListScreen;
+    menu.menuState = mainListScreen;
     menu.menuLatch = true;
     ClearPanelInside();
   }

@@ -20,26 +20,26 @@ static_assert(quitItem + 1 == menuItemCount);
 constexpr std::array<int, menuItemCount> itemRowOffsets{-55, -40, -30, -20, -10, 0, 10, 25};
 
 // Drawn again in the background colour before its value changes.
-void EraseItem(const MenuState& menu, std::uint8_t item) {
+void EraseItem(const MenuVariables& menu, std::uint8_t item) {
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(0);
   graph.OutTextXY(20, MenuItemRow(item), MenuItemText(menu, item));
 }
 
-void PlayWithChoices(MenuState& menu) {
+void PlayWithChoices(MenuVariables& menu) {
   settings.colouredFish = menu.chosenColouredFish;
   settings.hideBehindObstacles = menu.chosenHideBehindObstacles;
   menu.rebuildBackground = true;
   menu.playGame();
 }
 
-void SwitchToScreen(MenuState& menu, MenuScreen screen) {
-  menu.shownScreen = screen;
+void SwitchToScreen(MenuVariables& menu, MenuScreen screen) {
+  menu.menuState = screen;
   ClearPanel();
 }
 
 // Enter and Right step a setting up (the speed faster), Left steps it down.
-void StepSetting(MenuState& menu, std::uint8_t item, int step) {
+void StepSetting(MenuVariables& menu, std::uint8_t item, int step) {
   EraseItem(menu, item);
   switch (item) {
     case difficultyItem: {
@@ -59,7 +59,7 @@ void StepSetting(MenuState& menu, std::uint8_t item, int step) {
   }
 }
 
-void ActOnEnterOrRight(MenuState& menu) {
+void ActOnEnterOrRight(MenuVariables& menu) {
   switch (menu.selectedItem) {
     case newGameItem:
       // Only Enter starts a game here; Right held with it stops it.
@@ -84,7 +84,7 @@ void ActOnEnterOrRight(MenuState& menu) {
   }
 }
 
-void ActOnLeft(MenuState& menu) {
+void ActOnLeft(MenuVariables& menu) {
   switch (menu.selectedItem) {
     case newGameItem:
       PlayWithChoices(menu);
@@ -106,7 +106,7 @@ std::int16_t GameSpeedPercent(std::int16_t frameDelayMs) {
   return Round((50 - frameDelayMs) / 50.0 * 100);
 }
 
-std::string MenuItemText(const MenuState& menu, std::uint8_t item) {
+std::string MenuItemText(const MenuVariables& menu, std::uint8_t item) {
   const ScreenTexts& texts = Texts();
   std::string text(texts.menuItems[item]);
   switch (item) {
@@ -128,7 +128,7 @@ std::int16_t MenuItemRow(std::uint8_t item) {
   return PanelCentreY() + itemRowOffsets[item];
 }
 
-void DrawMainList(const MenuState& menu) {
+void DrawMainList(const MenuVariables& menu) {
   graph.SetTextJustify(leftText, middleText);
   graph.SetColor(15);
   graph.OutTextXY(20, PanelCentreY() - 70, Texts().menuTitle);
@@ -138,7 +138,7 @@ void DrawMainList(const MenuState& menu) {
   }
 }
 
-void HandleMainListKeys(MenuState& menu) {
+void HandleMainListKeys(MenuVariables& menu) {
   // The selection moves once per pass while an arrow is held.
   if (KeyHeld(keyDown) && menu.selectedItem < quitItem) ++menu.selectedItem;
   if (KeyHeld(keyUp) && menu.selectedItem > 0) --menu.selectedItem;
@@ -151,7 +151,7 @@ void HandleMainListKeys(MenuState& menu) {
     menu.menuLatch = true;
     ActOnLeft(menu);
   }
-  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.shownScreen == mainListScreen) {
+  if (KeyHeld(keyEsc) && !menu.menuLatch && menu.menuState == mainListScreen) {
     menu.selectedItem = quitItem;
   }
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/menu_state.h"
+#include "frontend/menu_variables.h"
 
 // The items top to bottom; KONIEC is the last.
 enum MenuItem : std::uint8_t {
@@ -21,9 +21,9 @@ enum MenuItem : std::uint8_t {
 // The game speed shown for a frame delay, in percent.
 std::int16_t GameSpeedPercent(std::int16_t frameDelayMs);
 // The whole text of an item as the list shows it.
-std::string MenuItemText(const MenuState& menu, std::uint8_t item);
+std::string MenuItemText(const MenuVariables& menu, std::uint8_t item);
 // Screen row of an item's text.
 std::int16_t MenuItemRow(std::uint8_t item);
 
-void DrawMainList(const MenuState& menu);
-void HandleMainListKeys(MenuState& menu);
+void DrawMainList(const MenuVariables& menu);
+void HandleMainListKeys(MenuVariables& menu);

@@ -17,8 +17,8 @@ bool AnyActionKeyHeld() {
   return KeyHeld(keyLeft) || KeyHeld(keyEnter) || KeyHeld(keyRight) || KeyHeld(keyEsc);
 }
 
-void RunShownScreen(MenuState& menu) {
-  switch (menu.shownScreen) {
+void RunShownScreen(MenuVariables& menu) {
+  switch (menu.menuState) {
     case highScoreScreen:
       RunHighScoreViewer(menu);
       break;
@@ -34,8 +34,8 @@ void RunShownScreen(MenuState& menu) {
 
 }  // namespace
 
-MenuState EnterMainMenu() {
-  MenuState menu;
+MenuVariables EnterMainMenu() {
+  MenuVariables menu;
   menu.selectedItem = 0;
   menu.chosenHideBehindObstacles = settings.hideBehindObstacles;
   menu.chosenColouredFish = settings.colouredFish;
@@ -44,7 +44,7 @@ MenuState EnterMainMenu() {
   return menu;
 }
 
-void RunMenuPass(MenuState& menu) {
+void RunMenuPass(MenuVariables& menu) {
   if (menu.rebuildBackground) {
     RebuildBackground(menu);
     menu.rebuildBackground = false;
@@ -56,13 +56,13 @@ void RunMenuPass(MenuState& menu) {
   Delay(20);
 }
 
-bool MenuShouldExit(const MenuState& menu) {
-  return menu.shownScreen == mainListScreen && menu.selectedItem == quitItem && KeyHeld(keyEnter) &&
+bool MenuShouldExit(const MenuVariables& menu) {
+  return menu.menuState == mainListScreen && menu.selectedItem == quitItem && KeyHeld(keyEnter) &&
          !menu.menuLatch;
 }
 
 void MainMenu() {
-  MenuState menu = EnterMainMenu();
+  MenuVariables menu = EnterMainMenu();
   do {
     RunMenuPass(menu);
   } while (!MenuShouldExit(menu));

@@ -65,7 +65,7 @@ void PlayGame() {
     EndFrameLoop();
   } while (!game.quitGame);
   PlaceFinalScoreOnce();  // the pause box's KONIEC
-  const FinalRank taken = AskFinalScoreName(std::exchange(game.finalEntry, std::nullopt));
+  const FinalRank taken = RecordFinalScore(std::exchange(game.finalEntry, std::nullopt));
   game.scorePlaced = false;
   game.playing = false;
   ActiveBackend().GameEnded({settings.difficulty, settings.frameDelayMs, game.score, game.level,

@@ -15,7 +15,7 @@ std::optional<EntryUnderWay> PlaceFinalScore(std::int16_t finalScore) {
   return EntryUnderWay(settings.difficulty, finalScore);
 }
 
-FinalRank AskFinalScoreName(std::optional<EntryUnderWay> entry) {
+FinalRank RecordFinalScore(std::optional<EntryUnderWay> entry) {
   // The Enter that closed the last box must not reach the name entry.
   while (KeyHeld(keyEnter)) WaitPass();
   FinalRank taken;

@@ -21,4 +21,4 @@ struct FinalRank {
 
 // The placed score's name asked for, once the Enter that closed the last box
 // is let go.
-FinalRank AskFinalScoreName(std::optional<EntryUnderWay> entry);
+FinalRank RecordFinalScore(std::optional<EntryUnderWay> entry);

@@ -54,14 +54,14 @@ TEST_F(BackgroundTest, FirstPassDealsBeforeAnythingDraws) {
 TEST_F(BackgroundTest, ForcesTheDisplayOptionsOffAndKeepsTheChoices) {
   menu.chosenHideBehindObstacles = true;
   menu.chosenColouredFish = false;
-  menu.shownScreen = helpScreen;
+  menu.menuState = helpScreen;
   world.waterline = 100;
   RebuildBackground(menu);
   EXPECT_FALSE(settings.hideBehindObstacles);
   EXPECT_FALSE(settings.colouredFish);
   EXPECT_TRUE(menu.chosenHideBehindObstacles);
   EXPECT_FALSE(menu.chosenColouredFish);
-  EXPECT_EQ(menu.shownScreen, 0);
+  EXPECT_EQ(menu.menuState, 0);
   EXPECT_EQ(world.waterline, 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(BackgroundTest, EnteringTheMenuTakesTheChoicesFromTheSettings) {
     for (const bool coloured : choices) {
       settings.hideBehindObstacles = hide;
       settings.colouredFish = coloured;
-      const MenuState entered = EnterMainMenu();
+      const MenuVariables entered = EnterMainMenu();
       EXPECT_EQ(entered.chosenHideBehindObstacles, hide);
       EXPECT_EQ(entered.chosenColouredFish, coloured);
       EXPECT_TRUE(entered.rebuildBackground);

@@ -23,7 +23,7 @@ class HelpPagerTest : public MenuTest {
     menu.selectedItem = 6;
     PassWith({keyEnter});
     RunMenuPass(menu);
-    ASSERT_EQ(menu.shownScreen, 2);
+    ASSERT_EQ(menu.menuState, 2);
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(HelpPagerTest, PagesTurnWithinTheBounds) {
     menu.helpStart = c.start;
     PassWith(c.keys);
     EXPECT_EQ(menu.helpStart, c.wantStart);
-    EXPECT_EQ(menu.shownScreen, c.wantState);
+    EXPECT_EQ(menu.menuState, c.wantState);
   }
 }
 
@@ -51,7 +51,7 @@ TEST_F(HelpPagerTest, EscLeavesWithTheLatchSetAndTheSelectionKept) {
   OpenPager();
   Hold({keyEsc});
   RunMenuPass(menu);
-  EXPECT_EQ(menu.shownScreen, 0);
+  EXPECT_EQ(menu.menuState, 0);
   EXPECT_TRUE(menu.menuLatch);
   RunMenuPass(menu);
   EXPECT_EQ(menu.selectedItem, 6);

@@ -17,7 +17,7 @@ class HighScoreViewerTest : public MenuTest {
     menu.selectedItem = 5;
     PassWith({keyEnter});
     RunMenuPass(menu);
-    ASSERT_EQ(menu.shownScreen, 1);
+    ASSERT_EQ(menu.menuState, 1);
     ASSERT_FALSE(menu.menuLatch);
   }
 };
@@ -37,7 +37,7 @@ TEST_F(HighScoreViewerTest, StepsWithinTheDifficultiesWithoutWrapping) {
     PassWith({c.key});
     EXPECT_EQ(menu.shownDifficulty, c.wantShown);
     EXPECT_EQ(menu.menuLatch, c.wantShown != c.difficulty);
-    EXPECT_EQ(menu.shownScreen, 1);
+    EXPECT_EQ(menu.menuState, 1);
     EXPECT_EQ(settings.difficulty, c.difficulty);
   }
 }
@@ -59,11 +59,11 @@ TEST_F(HighScoreViewerTest, OpeningEnterDoesNotCloseIt) {
   menu.selectedItem = 5;
   Hold({keyEnter});
   for (int pass = 0; pass < 3; ++pass) RunMenuPass(menu);
-  EXPECT_EQ(menu.shownScreen, 1);
+  EXPECT_EQ(menu.menuState, 1);
   Release({keyEnter});
   RunMenuPass(menu);
   PassWith({keyEnter});
-  EXPECT_EQ(menu.shownScreen, 0);
+  EXPECT_EQ(menu.menuState, 0);
   EXPECT_TRUE(menu.menuLatch);
 }
 
@@ -71,7 +71,7 @@ TEST_F(HighScoreViewerTest, ClosingEscDoesNotSelectKoniec) {
   OpenViewer();
   Hold({keyEsc});
   RunMenuPass(menu);
-  EXPECT_EQ(menu.shownScreen, 0);
+  EXPECT_EQ(menu.menuState, 0);
   RunMenuPass(menu);
   EXPECT_EQ(menu.selectedItem, 5);
 }

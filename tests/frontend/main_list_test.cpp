@@ -84,7 +84,7 @@ TEST_P(MainListActionTest, ItemActsOnItsKeys) {
     EXPECT_EQ(settings.frameDelayMs, c.wantFrameDelayMs);
     EXPECT_EQ(menu.chosenHideBehindObstacles != hide, c.wantHideFlipped);
     EXPECT_EQ(menu.chosenColouredFish != coloured, c.wantColouredFlipped);
-    EXPECT_EQ(menu.shownScreen, c.wantMenuState);
+    EXPECT_EQ(menu.menuState, c.wantMenuState);
     EXPECT_EQ(gamesPlayed, c.wantGames);
     EXPECT_EQ(menu.menuLatch, c.wantLatch);
     EXPECT_EQ(menu.selectedItem, c.item);
@@ -107,7 +107,7 @@ TEST_F(MainListTest, OpeningAScreenSetsItsStart) {
   menu.helpStart = 16;
   menu.selectedItem = 6;
   PassWith({keyEnter});
-  EXPECT_EQ(menu.shownScreen, 2);
+  EXPECT_EQ(menu.menuState, 2);
   EXPECT_EQ(menu.helpStart, 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(MainListTest, EnterOnKoniecWithLatchSetStays) {
   Hold({keyEnter});
   RunMenuPass(menu);
   EXPECT_FALSE(MenuShouldExit(menu));
-  menu.shownScreen = helpScreen;
+  menu.menuState = helpScreen;
   Release({keyLeft});
   EXPECT_FALSE(MenuShouldExit(menu));
 }

@@ -69,6 +69,6 @@ class MenuTest : public testing::Test {
   }
 
   static constexpr int cy = 239;
-  MenuState menu;
+  MenuVariables menu;
   static inline int gamesPlayed = 0;
 };

@@ -71,7 +71,7 @@ TEST_F(MenuGameTest, SelectionKeptAcrossTheGame) {
   PassWith({keyLeft});
   RunMenuPass(menu);
   EXPECT_EQ(menu.selectedItem, 0);
-  EXPECT_EQ(menu.shownScreen, 0);
+  EXPECT_EQ(menu.menuState, 0);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(QuitDuringEntryTest, AQuitKeepsTheScoreWithTheNameTypedSoFar) {
     Arrange();
     backend.atMs = c.atMs;
     backend.hook = [] { throw QuitRequest{}; };
-    EXPECT_THROW(AskFinalScoreName(PlaceFinalScore(0)), QuitRequest);
+    EXPECT_THROW(RecordFinalScore(PlaceFinalScore(0)), QuitRequest);
     // The shutdown's save, as after every quit.
     testing::internal::CaptureStdout();
     SaveHighScores();
@@ -134,7 +134,7 @@ TEST_F(QuitDuringEntryTest, ASaveWhileTheNameIsTypedHasItAndTheEndHasItOnce) {
   std::optional<int> saved;
   backend.atMs = 215;
   backend.hook = [&saved] { saved = SaveHighScoresQuietly(); };
-  AskFinalScoreName(PlaceFinalScore(0));
+  RecordFinalScore(PlaceFinalScore(0));
   ASSERT_EQ(saved, 0);
   EXPECT_EQ(highScores.entries[2][6].Name(), "ab");
   EXPECT_EQ(highScores.entries[2][7].Name(), "n6");
@@ -157,7 +157,7 @@ TEST_F(QuitDuringEntryTest, ANameFinishedAfterAnotherCopyStoredReplacesItsStored
     file.erase(file.begin() + 13 * 20, file.begin() + 13 * 21);
     WriteFile("vexa.dat", file);
   };
-  AskFinalScoreName(PlaceFinalScore(0));
+  RecordFinalScore(PlaceFinalScore(0));
   testing::internal::CaptureStdout();
   SaveHighScores();
   testing::internal::GetCapturedStdout();
@@ -171,7 +171,7 @@ TEST_F(QuitDuringEntryTest, TheQuietSaveInTheEntryHasTheNameSoFar) {
     ASSERT_EQ(SaveHighScoresQuietly(), 0);
     throw QuitRequest{};  // stopped right after, with no save of its own
   };
-  EXPECT_THROW(AskFinalScoreName(PlaceFinalScore(0)), QuitRequest);
+  EXPECT_THROW(RecordFinalScore(PlaceFinalScore(0)), QuitRequest);
   EXPECT_EQ(NormalRanks(ReadFile("vexa.dat")), NormalRanks(Expected("a")));
   EXPECT_EQ(ReadFile("vexa.dat"), Expected("a"));
 }

@@ -80,7 +80,7 @@ TEST(RankingTest, FinalScoreEntersAtTheFirstRankItReaches) {
       for (int d = 1; d <= 3; ++d) FillRanks(d, c.before);
       const Framebuffer before = graph.Pixels();
       backend.Schedule(Typing(100, Strokes("NEW") + std::vector<Stroke>{enterStroke}));
-      ASSERT_NO_THROW(AskFinalScoreName(PlaceFinalScore(c.finalScore)));
+      ASSERT_NO_THROW(RecordFinalScore(PlaceFinalScore(c.finalScore)));
       ExpectRanks(difficulty, c);
       for (int d = 1; d <= 3; ++d) {
         if (d != difficulty) ExpectRanks(d, {c.label, c.before, c.finalScore, 0});
@@ -96,7 +96,7 @@ TEST(RankingTest, EnteredNameKeepsTheRecordsLaterBytes) {
   GuardAgainstHanging(backend);
   highScores.entries[2][1].SetName("ABCDEFGHIJ");
   backend.Schedule(Typing(100, Strokes("xy") + std::vector<Stroke>{enterStroke}));
-  AskFinalScoreName(PlaceFinalScore(5));
+  RecordFinalScore(PlaceFinalScore(5));
   const HighScoreEntry& entered = highScores.entries[2][1];
   EXPECT_EQ(entered.Name(), "xy");
   EXPECT_EQ(std::string(entered.name.data(), 10), "xyCDEFGHIJ");
@@ -137,7 +137,7 @@ TEST(RankingTest, TheScoreIsInFromTheStartAndItsNameFollowsTheTyping) {
   std::vector<ScriptEvent> events = Typing(100, Strokes("NEW") + std::vector<Stroke>{enterStroke});
   events.insert(events.begin(), {50, ScriptEvent::Kind::key, keyEnter | 0x80, "", ""});
   backend.Schedule(events);
-  AskFinalScoreName(PlaceFinalScore(650));
+  RecordFinalScore(PlaceFinalScore(650));
   EXPECT_EQ(backend.wrongWaits, 0);
   EXPECT_EQ(backend.namesSeen, (std::vector<std::string>{"Mr. Bezmen", "N", "NE", "NEW"}));
   EXPECT_EQ(backend.scoresTaken, 2);  // when taken, and when its name is in
@@ -151,7 +151,7 @@ TEST(RankingTest, EnterThatClosedTheLastBoxDoesNotEndTheName) {
   std::vector<ScriptEvent> events = Typing(200, Strokes("Jo") + std::vector<Stroke>{enterStroke});
   events.insert(events.begin(), {150, ScriptEvent::Kind::key, keyEnter | 0x80, "", ""});
   backend.Schedule(events);
-  AskFinalScoreName(PlaceFinalScore(10));
+  RecordFinalScore(PlaceFinalScore(10));
   EXPECT_EQ(highScores.entries[2][1].Name(), "Jo");
   EXPECT_EQ(highScores.entries[2][1].Score(), 10);
 }
@@ -162,7 +162,7 @@ TEST(RankingTest, ReturnsOnlyOnceEscIsReleased) {
   FillRanks(2, stepped);
   HoldKey(keyEsc);
   backend.Schedule({{500, ScriptEvent::Kind::key, keyEsc | 0x80, "", ""}});
-  AskFinalScoreName(PlaceFinalScore(0));
+  RecordFinalScore(PlaceFinalScore(0));
   EXPECT_FALSE(KeyHeld(keyEsc));
   EXPECT_EQ(backend.NowMs(), 500u);
 }

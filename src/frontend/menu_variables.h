@@ -8,8 +8,8 @@
 // The screen shown inside the menu panel.
 enum MenuScreen : std::uint8_t { mainListScreen, highScoreScreen, helpScreen };
 
-struct MenuState {
-  MenuScreen shownScreen = mainListScreen;
+struct MenuVariables {
+  MenuScreen menuState = mainListScreen;
   std::uint8_t selectedItem = 0;           // 0..7, kept across games
   bool menuLatch = false;                  // an action fired; cleared when its keys are all up
   bool rebuildBackground = true;           // rebuild the fish and obstacles at the next pass
