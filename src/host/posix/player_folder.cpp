@@ -2,8 +2,7 @@
 // variables place it.
 #include "host/player_folder.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 std::string HostPlayerFolder() {
   return {};
@@ -13,9 +12,8 @@ const char* HostPlayerFolderName() {
   return "";
 }
 
-// Where Linux says the running program's file is; empty elsewhere.
+// Asked only for a program started without a console, which a POSIX
+// program never is.
 std::string ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string{} : file.parent_path().string();
+  return {};
 }
