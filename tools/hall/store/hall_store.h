@@ -24,19 +24,19 @@ struct HallGame {
 
 // A recording whose claims held, with the games that enter the hall.
 struct VerifiedRun {
-  std::string hash;       // SHA-256 of the body, lower-case hex
-  std::string body;       // the recording's bytes, as sent
-  std::string version;    // the heading's program version
-  std::string received;   // UTC, ISO 8601: "2027-01-01T05:00:00Z"
+  std::string hash;      // SHA-256 of the body, lower-case hex
+  std::string body;      // the recording's bytes, as sent
+  std::string version;   // the heading's program version
+  std::string received;  // UTC, ISO 8601: "2027-01-01T05:00:00Z"
   std::vector<HallGame> games;
 };
 
 // A game in the hall, with its place among its difficulty's.
 struct HallEntry {
   HallGame game;
-  std::string recording;  // its recording's hash
-  std::string date;       // when the hall received it
-  std::int64_t place = 0; // 1 for the best; ties go to the earlier entry
+  std::string recording;   // its recording's hash
+  std::string date;        // when the hall received it
+  std::int64_t place = 0;  // 1 for the best; ties go to the earlier entry
 };
 
 // What keeping a run did: its games at their places, and whether the
