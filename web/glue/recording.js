@@ -31,13 +31,18 @@ var VexaRecording = (() => {
         `${two(now.getHours())}${two(now.getMinutes())}`;
   }
 
-  // The copy ends with a line saying it was saved with the visit going on.
-  function save() {
-    if (!FS.analyzePath(recordingPath).exists) return;
+  // The visit so far, ending with a line saying it was saved with the visit
+  // going on; null before the recording has begun.
+  function visit() {
+    if (!FS.analyzePath(recordingPath).exists) return null;
     Module._VexaWriteRecordingEnd();
-    download(new Blob([FS.readFile(recordingPath), FS.readFile(recordingEndPath)],
-                      {type: 'text/plain'}),
-             `vexa-${stamp()}.vexa`);
+    return new Blob([FS.readFile(recordingPath), FS.readFile(recordingEndPath)],
+                    {type: 'text/plain'});
+  }
+
+  function save() {
+    const recording = visit();
+    if (recording) download(recording, `vexa-${stamp()}.vexa`);
   }
 
   // The recording goes over the reload in this tab's session storage.
@@ -114,5 +119,5 @@ var VexaRecording = (() => {
     });
   }
 
-  return {takeHandedOver, watchNow, listen, watching: () => watching};
+  return {takeHandedOver, watchNow, listen, visit, watching: () => watching};
 })();

@@ -35,6 +35,7 @@ var VexaRun = (() => {
     VexaStore.bringIn('vexa.dat');
     VexaRecording.takeHandedOver();
     VexaLink.takeLinked();
+    VexaHall.takeFromHall();
     VexaKeys.listen();
     VexaStore.listen();
   }];
@@ -44,6 +45,7 @@ var VexaRun = (() => {
     VexaTouch.start();
     VexaLanguage.listen();
     VexaRecording.listen();
+    VexaHall.listen();
     VexaLayout.start();
     VexaOffline.keep();
   });

@@ -15,7 +15,8 @@ import {decodePng} from './support/png.mjs';
 import {servePage} from './support/server.mjs';
 
 const folder = process.env.VEXA_WEB_DIR;
-const compressible = ['index.html', 'sw.js', 'vexa.css', 'vexa.js', 'vexa.wasm', 'vexa.webmanifest'];
+const compressible = ['index.html', 'sw.js', 'vexa.css', 'vexa.js', 'vexa.wasm', 'vexa.webmanifest',
+                      'hall.html', 'hall.js', 'hall.css', 'hall_answer.js'];
 const pictures = ['icon-192.png', 'icon-512.png'];
 
 let server;

@@ -64,6 +64,10 @@ void WebBackend::ShowWatchPlace(const std::string& place) {
   VexaPageWatchPlace(place.c_str());
 }
 
+void WebBackend::GameEnded(const GameClaim& /*claim*/) {
+  VexaPageGameEnded();
+}
+
 // The page shows its letter keys while ReadKey waits, and hides them at
 // the next pass or frame after.
 void WebBackend::TellReading() {

@@ -20,6 +20,7 @@ class WebBackend : public Backend {
   void WaitPass() override;
   bool ConsoleInColour() override { return true; }
   void ShowWatchPlace(const std::string& place) override;
+  void GameEnded(const GameClaim& claim) override;
 
  private:
   enum class KeyBudget { one, all };

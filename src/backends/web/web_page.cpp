@@ -43,6 +43,10 @@ EM_JS(void, VexaPageReadingName, (bool reading), {
   VexaTouch.readingName(reading);
 });
 
+EM_JS(void, VexaPageGameEnded, (), {
+  VexaHall.gameEnded();
+});
+
 EM_JS(void, VexaPageWatchPlace, (const char* place), {
   VexaWatch.showPlace(UTF8ToString(place));
 });

@@ -28,6 +28,8 @@ bool VexaPageKeepsFiles();
 // Whether the program waits for a typed character (the name entry), so the
 // page may show keys to type with.
 void VexaPageReadingName(bool reading);
+// A game of the visit is over, its name entered: the page may send it.
+void VexaPageGameEnded();
 // Where the watched recording is, for the page's panel.
 void VexaPageWatchPlace(const char* place);
 // Says beside the picture that the watched recording's claims are being
