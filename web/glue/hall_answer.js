@@ -22,34 +22,38 @@ var VexaHallAnswer = (() => {
     return `Game ${game.game} (line ${game.line}) left out: ${game.reason}.`;
   }
 
-  // {entered, lines} from the status and the answer's JSON (null when the
-  // body was none).
-  function describe(status, answer, retryAfter) {
-    if (status !== 200 && status !== 201) {
-      const problem = answer && typeof answer.problem === 'string' ?
-          answer.problem : `the hall answered ${status}`;
-      const kind = answer && typeof answer.error === 'string' ? ` (${answer.error})` : '';
-      const lines = [`Nothing entered${kind}: ${problem}.`];
-      if (retryAfter) lines.push(`Try again in ${retryAfter} s.`);
-      return {entered: false, lines};
-    }
+  function refused(status, answer, retryAfter) {
+    const problem = answer && typeof answer.problem === 'string' ?
+        answer.problem : `the hall answered ${status}`;
+    const kind = answer && typeof answer.error === 'string' ? ` (${answer.error})` : '';
+    const lines = [`Nothing entered${kind}: ${problem}.`];
+    if (retryAfter) lines.push(`Try again in ${retryAfter} s.`);
+    return {accepted: false, entered: false, lines};
+  }
+
+  function taken(answer) {
     const entered = Array.isArray(answer.entered) ? answer.entered : [];
     const leftOut = Array.isArray(answer.left_out) ? answer.left_out : [];
     const lines = [answer.already ? 'This recording is in the hall already; nothing was added.' :
                                     `Verified: ${answer.verdict}.`];
     lines.push(...entered.map(enteredLine), ...leftOut.map(leftOutLine));
     if (entered.length === 0 && leftOut.length === 0) lines.push('No game of it entered.');
-    return {entered: entered.length > 0, lines};
+    return {accepted: true, entered: entered.length > 0, lines};
   }
 
-  // Posts the recording's bytes; resolves to what describe gives.
+  const unreadable = {accepted: false, entered: false,
+                      lines: ['Nothing entered: the hall\'s answer cannot be read.']};
+
+  // Posts the recording's bytes; resolves to {accepted, entered, lines}:
+  // whether the hall took it, whether a game of it entered, and what it said.
   async function send(bytes) {
     let response;
     try {
       response = await fetch('/api/runs', {method: 'POST', body: bytes,
                                            headers: {'Content-Type': 'text/plain'}});
     } catch (error) {
-      return {entered: false, lines: ['Nothing entered: the hall cannot be reached.']};
+      return {accepted: false, entered: false,
+              lines: ['Nothing entered: the hall cannot be reached.']};
     }
     let answer = null;
     try {
@@ -57,10 +61,14 @@ var VexaHallAnswer = (() => {
     } catch (error) {
       // no JSON: the status says what happened
     }
-    if (answer === null && (response.status === 200 || response.status === 201)) {
-      return {entered: false, lines: ['Nothing entered: the hall\'s answer cannot be read.']};
+    if (response.status !== 200 && response.status !== 201) {
+      return refused(response.status, answer, response.headers.get('Retry-After'));
     }
-    return describe(response.status, answer, response.headers.get('Retry-After'));
+    try {
+      return taken(answer);
+    } catch (error) {
+      return unreadable;  // not the answer of a hall
+    }
   }
 
   // The answer's lines into the element, as text.

@@ -10,6 +10,7 @@ var VexaHall = (() => {
   const maxRecordingBytes = 16 * 1024 * 1024;
   let here = false;  // a hall serves the page
   let gamesEnded = 0;
+  let gamesSent = 0;  // the games ended when the hall last took the visit
   let sending = false;
 
   function element(id) {
@@ -19,8 +20,8 @@ var VexaHall = (() => {
   function refresh() {
     const button = element('send-to-hall');
     button.hidden = !here || VexaRecording.watching();
-    button.disabled = gamesEnded === 0 || sending;
-    button.title = gamesEnded === 0 ?
+    button.disabled = gamesEnded === gamesSent || sending;
+    button.title = gamesEnded === gamesSent ?
         'Once a game has ended: the hall replays the recording of this visit to prove its scores' :
         'Send this visit\'s recording to the hall, which replays it to prove its scores';
   }
@@ -46,12 +47,12 @@ var VexaHall = (() => {
     delete answer.dataset.entered;
     answer.hidden = false;
     element('hall-answered').hidden = false;
-    try {
-      VexaHallAnswer.show(answer, await VexaHallAnswer.send(recording));
-    } finally {
-      sending = false;
-      refresh();
-    }
+    const ended = gamesEnded;
+    const result = await VexaHallAnswer.send(recording);
+    VexaHallAnswer.show(answer, result);
+    if (result.accepted) gamesSent = ended;
+    sending = false;
+    refresh();
   }
 
   // After the page is laid out: asks its own origin whether a hall serves it.

@@ -79,6 +79,7 @@ test('a game played in the page is sent, listed at its place, and watched from t
        assert.ok(entered, answer);
        const place = entered[1];
        assert.ok(Number(place) >= 2, `below Zuzka's point: ${answer}`);
+       assert.equal(await page.isDisabled('#send-to-hall'), true, 'nothing new to send');
 
        const hallPage = await profile.context.newPage();
        await hallPage.goto(new URL('/hall/', hall.url).href);
