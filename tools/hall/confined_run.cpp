@@ -54,7 +54,7 @@ bool Limit(int resource, rlim_t value) {
     for (int fd = 3; fd < 65536; ++fd) close(fd);
   }
   if (chdir(directory) != 0) _exit(confinementFailed);
-  // An address-space limit leaves the sanitizers' shadow memory no room.
+    // An address-space limit leaves the sanitizers' shadow memory no room.
 #if !defined(__SANITIZE_ADDRESS__)
   if (!Limit(RLIMIT_AS, limits.memoryBytes)) _exit(confinementFailed);
 #endif

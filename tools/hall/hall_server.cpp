@@ -16,7 +16,9 @@ namespace {
 
 // Threads beyond the verifiers and the sends waiting for them, for the
 // table and the site.
-int ReadingThreads() { return std::max(8, static_cast<int>(std::thread::hardware_concurrency())); }
+int ReadingThreads() {
+  return std::max(8, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 // The answer to a request the routes left without one, or the server
 // refused before a route saw it (a body over the limit).
@@ -25,9 +27,9 @@ void AnswerUnanswered(const HallSettings& settings, const httplib::Request& requ
   if (!response.body.empty()) return;
   switch (response.status) {
     case 413:
-      return AnswerError(response, 413, "too large",
-                         "the body is over the limit of " + std::to_string(settings.bodyLimit) +
-                             " bytes");
+      return AnswerError(
+          response, 413, "too large",
+          "the body is over the limit of " + std::to_string(settings.bodyLimit) + " bytes");
     case 404:
       return AnswerError(response, 404, "not found", "no such thing: " + request.path);
     case 405:
@@ -44,8 +46,8 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
   httplib::Server server;
   const int threads = settings.verifiers + settings.queue + ReadingThreads();
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  // Checked against Content-Length before the body is read, and against
-  // the bytes as they come for a body without one.
+  // A Content-Length over the limit is refused before the body is read; a
+  // body without one is counted as it comes (RunSending).
   server.set_payload_max_length(static_cast<std::size_t>(settings.bodyLimit));
 
   RunSending sending(settings, store);
@@ -60,17 +62,17 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
              [&store](const httplib::Request& request, httplib::Response& response) {
                AnswerRecording(store, request, response);
              });
-  server.Post("/api/runs", [&sending](const httplib::Request& request,
-                                      httplib::Response& response) {
-    sending.Answer(request, response);
+  server.Post("/api/runs", [&sending](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& body) {
+    sending.Answer(request, response, body);
   });
   server.Get("/.*", [&site](const httplib::Request& request, httplib::Response& response) {
     site.Answer(request, response);
   });
-  server.set_error_handler([&settings](const httplib::Request& request,
-                                       httplib::Response& response) {
-    AnswerUnanswered(settings, request, response);
-  });
+  server.set_error_handler(
+      [&settings](const httplib::Request& request, httplib::Response& response) {
+        AnswerUnanswered(settings, request, response);
+      });
   server.set_exception_handler(
       [](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
         std::string what = "an unexpected fault";
@@ -82,10 +84,9 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
         }
         AnswerError(response, 500, "internal", what);
       });
-  const int port = settings.port == 0 ? server.bind_to_any_port(settings.listen)
-                                      : (server.bind_to_port(settings.listen, settings.port)
-                                             ? settings.port
-                                             : -1);
+  const int port = settings.port == 0
+                       ? server.bind_to_any_port(settings.listen)
+                       : (server.bind_to_port(settings.listen, settings.port) ? settings.port : -1);
   if (port < 0) {
     return "cannot listen on " + settings.listen + ":" + std::to_string(settings.port);
   }

@@ -18,8 +18,8 @@ constexpr int failed = 1;
 std::string ReplayBeside(const char* argv0) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path folder = error ? std::filesystem::path(argv0).parent_path()
-                                             : self.parent_path();
+  const std::filesystem::path folder =
+      error ? std::filesystem::path(argv0).parent_path() : self.parent_path();
   return (folder / "vexa-replay").string();
 }
 

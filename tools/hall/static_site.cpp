@@ -70,7 +70,8 @@ StaticSite::StaticSite(const std::string& folder) : root_(Resolved(folder)) {}
 
 void StaticSite::Answer(const httplib::Request& request, httplib::Response& response) const {
   const std::string relative = SitePath(request.path);
-  const std::string file = relative.empty() || root_.empty() ? "" : Resolved(root_ + "/" + relative);
+  const std::string file =
+      relative.empty() || root_.empty() ? "" : Resolved(root_ + "/" + relative);
   struct stat facts {};
   // A link may stay inside the site, never lead out of it.
   if (file.empty() || !file.starts_with(root_ + "/") || stat(file.c_str(), &facts) != 0 ||

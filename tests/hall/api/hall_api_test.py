@@ -17,6 +17,7 @@ from hall_process import Hall
 
 BODY_LIMIT = 64 * 1024
 SESSION_LIMIT_MINUTES = 90
+SECRET = "the diver's own pearls"
 HEADING = "0 program vexa 0.53\n0 format 1\n"
 
 
@@ -54,7 +55,7 @@ class Cases:
         os.makedirs(os.path.join(site, "sub"))
         for name, text in [("index.html", "<p>game</p>"), ("hall.html", "<p>hall</p>"),
                            ("vexa.js", "let pearls;"), ("vexa.wasm", "\0asm"),
-                           ("sub/index.html", "<p>sub</p>"), ("../secret.txt", "secret")]:
+                           ("sub/index.html", "<p>sub</p>"), ("../secret.txt", SECRET)]:
             with open(os.path.join(site, name), "w") as out:
                 out.write(text)
         os.symlink("vexa.js", os.path.join(site, "inside.js"))
@@ -205,7 +206,7 @@ class Cases:
                        "/sub/%2E%2E/%2E%2E/secret.txt", "/outside.txt", "/..%2fsecret.txt",
                        "/sub", "/missing.html"]:
             status, headers, body = self.hall.request("GET", escape)
-            assert status in (400, 404) and b"secret" not in body, (escape, status, body)
+            assert status in (400, 404) and SECRET.encode() not in body, (escape, status, body)
             assert headers["Content-Type"] == "application/json", escape
 
     def test_bad_reads(self):
