@@ -1,0 +1,141 @@
+// The hall's storage over either database: one transaction a call, the same
+// statements for SQLite and PostgreSQL.
+#include "store/sql_hall_store.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::int64_t sendWindowSeconds = 60;
+
+// A game's columns, then the date its recording came.
+constexpr const char* gameColumns =
+    "e.game, e.line, e.name, e.difficulty, e.speed, e.score, e.level, e.frames, r.received";
+
+// A place is one more than the entries of that difficulty ahead of it: a
+// higher score, or the same score kept earlier. Two ranges of the index.
+const std::string placesOfRecording =
+    std::string("SELECT ") + gameColumns +
+    ", 1 + (SELECT COUNT(*) FROM entries o WHERE o.difficulty = e.difficulty"
+    " AND o.score > e.score)"
+    " + (SELECT COUNT(*) FROM entries o WHERE o.difficulty = e.difficulty"
+    " AND o.score = e.score AND o.id < e.id)"
+    " FROM entries e JOIN recordings r ON r.hash = e.recording"
+    " WHERE e.recording = $1 ORDER BY e.game";
+
+const std::string bestOfDifficulty =
+    std::string("SELECT ") + gameColumns +
+    ", e.recording FROM entries e JOIN recordings r ON r.hash = e.recording"
+    " WHERE e.difficulty = $1 ORDER BY e.score DESC, e.id LIMIT $2";
+
+int Int(const std::string& text) {
+  return std::stoi(text);
+}
+std::int64_t Int64(const std::string& text) {
+  return std::stoll(text);
+}
+
+// An entry from a row that begins with gameColumns.
+HallEntry EntryOf(const std::vector<std::string>& row) {
+  HallEntry entry;
+  entry.game = {Int(row[0]), Int(row[1]),   row[2],      Int(row[3]),
+                Int(row[4]), Int64(row[5]), Int(row[6]), Int64(row[7])};
+  entry.date = row[8];
+  return entry;
+}
+
+class SqlHallStore final : public HallStore {
+ public:
+  explicit SqlHallStore(std::unique_ptr<SqlConnection> connection)
+      : connection_(std::move(connection)) {}
+
+  // The recording's row goes in first: a second keeper of the same hash,
+  // here or in another instance, waits for the first and then adds nothing.
+  KeptRun Keep(const VerifiedRun& run) override {
+    KeptRun kept;
+    const std::lock_guard lock(mutex_);
+    connection_->Write([&](SqlSession& session) {
+      kept.already =
+          session
+              .Run(
+                  "INSERT INTO recordings (hash, body, version, received) VALUES ($1, $2, $3, $4)"
+                  " ON CONFLICT (hash) DO NOTHING RETURNING hash",
+                  {run.hash, SqlBytes{run.body}, run.version, run.received})
+              .empty();
+      if (!kept.already) {
+        for (const HallGame& game : run.games) {
+          session.Run(
+              "INSERT INTO entries (recording, game, line, name, difficulty, speed, score,"
+              " level, frames) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+              {run.hash, std::int64_t{game.game}, std::int64_t{game.line}, game.name,
+               std::int64_t{game.difficulty}, std::int64_t{game.speed}, game.score,
+               std::int64_t{game.level}, game.frames});
+        }
+      }
+      for (const auto& row : session.Run(placesOfRecording, {run.hash})) {
+        HallEntry& entry = kept.entries.emplace_back(EntryOf(row));
+        entry.recording = run.hash;
+        entry.place = Int64(row[9]);
+      }
+    });
+    return kept;
+  }
+
+  // Best first, so a row's place is its position.
+  std::vector<HallEntry> Best(int difficulty, int limit) override {
+    std::vector<HallEntry> best;
+    if (limit <= 0) return best;
+    const std::lock_guard lock(mutex_);
+    connection_->Read([&](SqlSession& session) {
+      for (const auto& row :
+           session.Run(bestOfDifficulty, {std::int64_t{difficulty}, std::int64_t{limit}})) {
+        HallEntry& entry = best.emplace_back(EntryOf(row));
+        entry.recording = row[9];
+        entry.place = static_cast<std::int64_t>(best.size());
+      }
+    });
+    return best;
+  }
+
+  std::optional<std::string> Recording(const std::string& hash) override {
+    std::optional<std::string> body;
+    const std::lock_guard lock(mutex_);
+    connection_->Read([&](SqlSession& session) {
+      const SqlRows rows = session.Run("SELECT body FROM recordings WHERE hash = $1", {hash});
+      if (!rows.empty()) body = rows[0][0];
+    });
+    return body;
+  }
+
+  // Sends older than the window count for nothing any more: each send
+  // clears them, so the table holds about a minute of sends.
+  int NoteSend(const std::string& address, std::int64_t unix_seconds) override {
+    int count = 0;
+    const std::int64_t window_start = unix_seconds - sendWindowSeconds;
+    const std::lock_guard lock(mutex_);
+    connection_->Write([&](SqlSession& session) {
+      session.Run("DELETE FROM sends WHERE sent <= $1", {window_start});
+      session.Run("INSERT INTO sends (address, sent) VALUES ($1, $2)", {address, unix_seconds});
+      count = Int(session
+                      .Run("SELECT COUNT(*) FROM sends WHERE address = $1 AND sent > $2"
+                           " AND sent <= $3",
+                           {address, window_start, unix_seconds})
+                      .at(0)
+                      .at(0));
+    });
+    return count;
+  }
+
+ private:
+  std::mutex mutex_;  // a connection serves one call at a time
+  std::unique_ptr<SqlConnection> connection_;
+};
+
+}  // namespace
+
+std::unique_ptr<HallStore> MakeSqlHallStore(std::unique_ptr<SqlConnection> connection) {
+  return std::make_unique<SqlHallStore>(std::move(connection));
+}
