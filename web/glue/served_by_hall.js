@@ -48,7 +48,7 @@ var VexaHall = (() => {
     answer.hidden = false;
     element('hall-answered').hidden = false;
     const ended = gamesEnded;
-    const result = await VexaHallAnswer.send(recording);
+    const result = await VexaHallAnswer.send(await recording.arrayBuffer());
     VexaHallAnswer.show(answer, result);
     if (result.accepted) gamesSent = ended;
     sending = false;

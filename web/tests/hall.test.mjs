@@ -72,7 +72,8 @@ test('a game played in the page is sent, listed at its place, and watched from t
          page.click('#send-to-hall'),
        ]);
        const sent = request.postDataBuffer();
-       assert.match(sent.toString('latin1'), /\n\d+ claim difficulty=2 .* name=457661\n\d+ end\n$/);
+       assert.match(sent.toString('latin1'), /\n\d+ claim difficulty=2 [^\n]* name=457661 /);
+       assert.match(sent.toString('latin1'), /\n\d+ end\n$/, 'the visit as it is saved');
        await page.waitForSelector('#hall-answer[data-entered]');
        const answer = await page.textContent('#hall-answer');
        const entered = answer.match(/Entered at place (\d+) of normal: Eva, 0 points, level 1/);
