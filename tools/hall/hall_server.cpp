@@ -2,6 +2,7 @@
 #include "tools/hall/hall_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <exception>
@@ -16,7 +17,9 @@ namespace {
 
 // Threads beyond the verifiers and the sends waiting for them, for the
 // table and the site.
-int ReadingThreads() { return std::max(8, static_cast<int>(std::thread::hardware_concurrency())); }
+int ReadingThreads() {
+  return std::max(8, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 // The answer to a request the routes left without one, or the server
 // refused before a route saw it (a body over the limit).
@@ -25,9 +28,9 @@ void AnswerUnanswered(const HallSettings& settings, const httplib::Request& requ
   if (!response.body.empty()) return;
   switch (response.status) {
     case 413:
-      return AnswerError(response, 413, "too large",
-                         "the body is over the limit of " + std::to_string(settings.bodyLimit) +
-                             " bytes");
+      return AnswerError(
+          response, 413, "too large",
+          "the body is over the limit of " + std::to_string(settings.bodyLimit) + " bytes");
     case 404:
       return AnswerError(response, 404, "not found", "no such thing: " + request.path);
     case 405:
@@ -60,17 +63,17 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
              [&store](const httplib::Request& request, httplib::Response& response) {
                AnswerRecording(store, request, response);
              });
-  server.Post("/api/runs", [&sending](const httplib::Request& request,
-                                      httplib::Response& response) {
-    sending.Answer(request, response);
-  });
+  server.Post("/api/runs",
+              [&sending](const httplib::Request& request, httplib::Response& response) {
+                sending.Answer(request, response);
+              });
   server.Get("/.*", [&site](const httplib::Request& request, httplib::Response& response) {
     site.Answer(request, response);
   });
-  server.set_error_handler([&settings](const httplib::Request& request,
-                                       httplib::Response& response) {
-    AnswerUnanswered(settings, request, response);
-  });
+  server.set_error_handler(
+      [&settings](const httplib::Request& request, httplib::Response& response) {
+        AnswerUnanswered(settings, request, response);
+      });
   server.set_exception_handler(
       [](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
         std::string what = "an unexpected fault";
@@ -82,12 +85,22 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
         }
         AnswerError(response, 500, "internal", what);
       });
-  const int port = settings.port == 0 ? server.bind_to_any_port(settings.listen)
-                                      : (server.bind_to_port(settings.listen, settings.port)
-                                             ? settings.port
-                                             : -1);
+  // The library listens with a backlog of 5: a burst of sends beyond it is
+  // reset before a thread sees it. The socket is kept to listen again with
+  // the system's longest queue.
+  socket_t listening_socket = INVALID_SOCKET;
+  server.set_socket_options([&listening_socket](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening_socket = socket;
+  });
+  const int port = settings.port == 0
+                       ? server.bind_to_any_port(settings.listen)
+                       : (server.bind_to_port(settings.listen, settings.port) ? settings.port : -1);
   if (port < 0) {
     return "cannot listen on " + settings.listen + ":" + std::to_string(settings.port);
+  }
+  if (::listen(listening_socket, SOMAXCONN) != 0) {
+    return "cannot widen the queue of " + settings.listen + ":" + std::to_string(port);
   }
   listening(port);
   if (!server.listen_after_bind()) return "the listening stopped";
