@@ -55,6 +55,7 @@ class Cases:
         os.makedirs(os.path.join(site, "sub"))
         for name, text in [("index.html", "<p>game</p>"), ("hall.html", "<p>hall</p>"),
                            ("vexa.js", "let pearls;"), ("vexa.wasm", "\0asm"),
+                           ("vexa.wasm.br", "brotli's"),
                            ("sub/index.html", "<p>sub</p>"), ("../secret.txt", SECRET)]:
             with open(os.path.join(site, name), "w") as out:
                 out.write(text)
@@ -202,6 +203,10 @@ class Cases:
                 ("/sub/", 200, "text/html; charset=utf-8", b"<p>sub</p>")]:
             got = self.hall.request("GET", path)
             assert (got[0], got[1]["Content-Type"], got[2]) == (status, content_type, body), path
+        # The wasm goes out as its precompressed twin where the browser takes it.
+        status, headers, body = self.hall.request("GET", "/vexa.wasm",
+                                                  headers={"Accept-Encoding": "gzip, br"})
+        assert (status, headers["Content-Encoding"], body) == (200, "br", b"brotli's"), headers
         for escape in ["/../secret.txt", "/sub/../../secret.txt", "/%2e%2e/secret.txt",
                        "/sub/%2E%2E/%2E%2E/secret.txt", "/outside.txt", "/..%2fsecret.txt",
                        "/sub", "/missing.html"]:
