@@ -8,6 +8,7 @@ usage: hall_api_test.py HALL FIXTURES (--sqlite | --db ADDRESS)"""
 import hashlib
 import json
 import os
+import subprocess
 import sys
 import tempfile
 import threading
@@ -213,6 +214,13 @@ class Cases:
             status, headers, body = self.hall.request("GET", escape)
             assert status in (400, 404) and SECRET.encode() not in body, (escape, status, body)
             assert headers["Content-Type"] == "application/json", escape
+
+    def test_no_start_without_a_verifier(self):
+        missing = os.path.join(self.work, "no-vexa-replay")
+        run = subprocess.run([self.hall_binary, "--db", self.db, "--port", "0", "--replay",
+                              missing], capture_output=True, text=True, timeout=60)
+        assert run.returncode == 1, run
+        assert run.stderr == "vexa-hall: no vexa-replay to verify with at %s\n" % missing, run
 
     def test_bad_reads(self):
         for path, status in [("/api/table?difficulty=4", 400), ("/api/table?limit=0", 400),
