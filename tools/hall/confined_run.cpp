@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tools/hall/network_confinement.h"
+#include "tools/hall/child_confinement.h"
 
 namespace {
 
@@ -61,11 +61,9 @@ bool Limit(int resource, rlim_t value) {
   if (!Limit(RLIMIT_CPU, static_cast<rlim_t>(limits.cpuSeconds)) ||
       !Limit(RLIMIT_FSIZE, limits.fileBytes) ||
       !Limit(RLIMIT_NOFILE, static_cast<rlim_t>(limits.openFiles)) || !Limit(RLIMIT_CORE, 0) ||
-      ConfineNetwork() == NetworkConfinementKind::none) {
+      !Limit(RLIMIT_NPROC, 0) || ConfineChild() == NetworkConfinementKind::none) {
     _exit(confinementFailed);
   }
-  // After the namespace: making one may need a process of its own.
-  if (!Limit(RLIMIT_NPROC, 0)) _exit(confinementFailed);
   execve(argv[0], argv, envp);
   _exit(execFailed);
 }
@@ -157,7 +155,7 @@ ConfinedResult RunConfined(const ConfinedCommand& command, const ConfinedLimits&
 std::string NetworkConfinement() {
   const pid_t child = fork();
   if (child == 0) {
-    const NetworkConfinementKind kind = ConfineNetwork();
+    const NetworkConfinementKind kind = ConfineChild();
     _exit(static_cast<int>(kind));
   }
   int status = 0;

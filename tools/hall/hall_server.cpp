@@ -2,6 +2,7 @@
 #include "tools/hall/hall_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <exception>
@@ -84,11 +85,22 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
         }
         AnswerError(response, 500, "internal", what);
       });
+  // The library listens with a backlog of 5: a burst of sends beyond it is
+  // reset before a thread sees it. The socket is kept to listen again with
+  // the system's longest queue.
+  socket_t listening_socket = INVALID_SOCKET;
+  server.set_socket_options([&listening_socket](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening_socket = socket;
+  });
   const int port = settings.port == 0
                        ? server.bind_to_any_port(settings.listen)
                        : (server.bind_to_port(settings.listen, settings.port) ? settings.port : -1);
   if (port < 0) {
     return "cannot listen on " + settings.listen + ":" + std::to_string(settings.port);
+  }
+  if (::listen(listening_socket, SOMAXCONN) != 0) {
+    return "cannot widen the queue of " + settings.listen + ":" + std::to_string(port);
   }
   listening(port);
   if (!server.listen_after_bind()) return "the listening stopped";

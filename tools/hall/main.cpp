@@ -1,5 +1,7 @@
 // vexa-hall: a hall of fame whose every score is proven by replaying its
 // recording.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -62,6 +64,11 @@ int main(int argc, char** argv) {
   AddOptions(app, settings);
   CLI11_PARSE(app, argc, argv);
   if (settings.replay.empty()) settings.replay = ReplayBeside(argv[0]);
+  // Else every send would find out, one 500 at a time.
+  if (access(settings.replay.c_str(), X_OK) != 0) {
+    std::cerr << "vexa-hall: no vexa-replay to verify with at " << settings.replay << "\n";
+    return failed;
+  }
 
   std::unique_ptr<HallStore> store;
   try {

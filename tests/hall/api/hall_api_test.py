@@ -8,6 +8,7 @@ usage: hall_api_test.py HALL FIXTURES (--sqlite | --db ADDRESS)"""
 import hashlib
 import json
 import os
+import subprocess
 import sys
 import tempfile
 import threading
@@ -55,6 +56,7 @@ class Cases:
         os.makedirs(os.path.join(site, "sub"))
         for name, text in [("index.html", "<p>game</p>"), ("hall.html", "<p>hall</p>"),
                            ("vexa.js", "let pearls;"), ("vexa.wasm", "\0asm"),
+                           ("vexa.wasm.br", "brotli's"),
                            ("sub/index.html", "<p>sub</p>"), ("../secret.txt", SECRET)]:
             with open(os.path.join(site, name), "w") as out:
                 out.write(text)
@@ -202,12 +204,23 @@ class Cases:
                 ("/sub/", 200, "text/html; charset=utf-8", b"<p>sub</p>")]:
             got = self.hall.request("GET", path)
             assert (got[0], got[1]["Content-Type"], got[2]) == (status, content_type, body), path
+        # The wasm goes out as its precompressed twin where the browser takes it.
+        status, headers, body = self.hall.request("GET", "/vexa.wasm",
+                                                  headers={"Accept-Encoding": "gzip, br"})
+        assert (status, headers["Content-Encoding"], body) == (200, "br", b"brotli's"), headers
         for escape in ["/../secret.txt", "/sub/../../secret.txt", "/%2e%2e/secret.txt",
                        "/sub/%2E%2E/%2E%2E/secret.txt", "/outside.txt", "/..%2fsecret.txt",
                        "/sub", "/missing.html"]:
             status, headers, body = self.hall.request("GET", escape)
             assert status in (400, 404) and SECRET.encode() not in body, (escape, status, body)
             assert headers["Content-Type"] == "application/json", escape
+
+    def test_no_start_without_a_verifier(self):
+        missing = os.path.join(self.work, "no-vexa-replay")
+        run = subprocess.run([self.hall_binary, "--db", self.db, "--port", "0", "--replay",
+                              missing], capture_output=True, text=True, timeout=60)
+        assert run.returncode == 1, run
+        assert run.stderr == "vexa-hall: no vexa-replay to verify with at %s\n" % missing, run
 
     def test_bad_reads(self):
         for path, status in [("/api/table?difficulty=4", 400), ("/api/table?limit=0", 400),
