@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/sdl/scancodes.h"
+#include "machine/console.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void SdlInputRouter::Open() {
   keys = KeyQueue{};
   windowKeyHeld = {};
   heldInputs.Clear();
+  spelling.clear();
+  nameEntry.Reset();
   controllers.Open();
   SDL_StartTextInput();
   open = true;
@@ -79,9 +82,12 @@ SdlInputRouter::WindowKey SdlInputRouter::TakeKeyDown(const SDL_KeyboardEvent& k
   switch (role.kind) {
     case KeyRole::Kind::ignored:
       break;
-    case KeyRole::Kind::typing:
-      keys.Type(KeyChars(role.own, typed));
+    case KeyRole::Kind::typing: {
+      const std::string chars = KeyChars(role.own, typed);
+      NoteTyped(chars);
+      keys.Type(chars);
       break;
+    }
     case KeyRole::Kind::key:
       PressInput(key.keysym.scancode, role.make, KeyChars(role.own, typed));
       break;
@@ -136,6 +142,7 @@ void SdlInputRouter::TakeControllerNews(const ControllerNews& news) {
     const std::optional<GameKey> key = inputMap.ControllerKey(change.input);
     if (!key) continue;
     const InputId id = ControllerInput(news.controller, change.input);
+    if (SpellName(id, *key, change.down)) continue;
     if (change.down == heldInputs.Holds(id)) continue;
     if (change.down) {
       PressInput(id, gameKeys[static_cast<int>(*key)].make, ControllerChars(*key));
@@ -145,12 +152,48 @@ void SdlInputRouter::TakeControllerNews(const ControllerNews& news) {
   }
 }
 
+bool SdlInputRouter::SpellName(InputId input, GameKey key, bool down) {
+  if (!down) return spelling.erase(input) > 0;
+  // An input held from before the entry keeps its key until let go.
+  if (!ReadingCharacter() || heldInputs.Holds(input)) return false;
+  std::optional<PadNameEntry::Move> move;
+  switch (key) {
+    case GameKey::up:
+      move = PadNameEntry::Move::up;
+      break;
+    case GameKey::down:
+      move = PadNameEntry::Move::down;
+      break;
+    case GameKey::right:
+    case GameKey::space:
+      move = PadNameEntry::Move::next;
+      break;
+    case GameKey::left:
+    case GameKey::alt:
+      move = PadNameEntry::Move::back;
+      break;
+    default:
+      return false;  // Start's Enter, Back's Esc: their keys as ever
+  }
+  if (!spelling.insert(input).second) return true;
+  for (const PadNameEntry::Stroke& stroke : nameEntry.Take(*move)) {
+    keys.Press(stroke.make, stroke.chars);
+    keys.Release(stroke.make);
+  }
+  return true;
+}
+
+void SdlInputRouter::NoteTyped(std::string_view chars) {
+  if (ReadingCharacter()) nameEntry.Typed(chars);
+}
+
 void SdlInputRouter::LoseKeyboard() {
   keys.LoseKeyboard(pauseOnFocusLoss);
   heldInputs.Clear();
 }
 
 void SdlInputRouter::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
+  NoteTyped(chars);
   heldInputs.Press(input, make);
   keys.Press(make, std::string(chars));
 }
@@ -164,6 +207,8 @@ bool SdlInputRouter::ReleaseInput(InputId input) {
 
 void SdlInputRouter::FeedKeys(KeyQueue::Budget budget) {
   keys.Feed(budget);
+  // Between names no entry reads: the next one starts empty.
+  if (!ReadingCharacter()) nameEntry.Reset();
   if (!open) return;
   // Whatever the queues dropped, the table holds what the keyboard and the
   // controllers hold.

@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string_view>
 
 #include "backends/sdl/held_inputs.h"
 #include "backends/sdl/input_map.h"
 #include "backends/sdl/key_queue.h"
+#include "backends/sdl/pad_name_entry.h"
 #include "backends/sdl/sdl_controllers.h"
 #include "options/window_options.h"
 
@@ -46,6 +48,11 @@ class SdlInputRouter {
   void TakeKeyUp(const SDL_KeyboardEvent& key);
   WindowKey WindowKeyOf(const SDL_KeyboardEvent& key) const;
   void TakeControllerNews(const ControllerNews& news);
+  // A controller input that spells the name while the entry reads one;
+  // false for any other.
+  bool SpellName(InputId input, GameKey key, bool down);
+  // What goes into the buffer, for the name spelt.
+  void NoteTyped(std::string_view chars);
   // The press and release of an input bound to a key of the table.
   void PressInput(InputId input, std::uint8_t make, std::string_view chars);
   bool ReleaseInput(InputId input);
@@ -57,6 +64,8 @@ class SdlInputRouter {
   KeyboardStateReader readKeyboard;
   bool open = false;
   KeyQueue keys;
+  PadNameEntry nameEntry;
+  std::set<InputId> spelling;  // the inputs held that spelt the name
   // Keys whose press belonged to the window (F11, F12, Alt+Enter while that
   // Alt holds no game key): their release does not reach the game either.
   std::array<bool, SDL_NUM_SCANCODES> windowKeyHeld{};
