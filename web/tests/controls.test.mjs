@@ -1,13 +1,13 @@
 // Playing without a keyboard: on a phone's touch screen the on-screen pad
 // and buttons start a game, move the diver, pause, and the letter keys type
 // a name; a gamepad (navigator.getGamepads answered by the test) plays a
-// game and answers the pause box.
+// game, answers the pause box and spells a name.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame, waitForMenu,
-        waitForSteps, waitForTaken} from './support/page.mjs';
+import {nameDialogShown, pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame,
+        waitForMenu, waitForSteps, waitForTaken} from './support/page.mjs';
 import {canvasPicture, centreOf, yellow} from './support/pictures.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -195,5 +195,45 @@ describe('with a gamepad', () => {
     const going = await diver(page);
     await holdButton(15, 25);
     assert.ok((await diver(page)).x > going.x + 3, 'the game goes on');
+  });
+
+  // A button pressed and let go in the name entry, each seen by a poll of
+  // the pad; the scan codes the program took meanwhile.
+  async function tapInName(index) {
+    const taken = await takenCount(page);
+    const set = (down) => page.evaluate(([i, pressed]) => {
+      window.vexaTestPad.buttons[i] = {pressed, touched: pressed, value: pressed ? 1 : 0};
+    }, [index, down]);
+    await set(true);
+    await waitForSteps(page, 2);
+    await set(false);
+    await waitForSteps(page, 2);
+    return page.evaluate((from) => vexaSteps.taken.slice(from).map((key) => key.scan), taken);
+  }
+
+  test('in the name entry the pad spells a name with the keys a keyboard types', async () => {
+    await holdButton(8);
+    await waitFor(() => pauseBoxShown(page), 'the pause box');
+    await holdButton(9);  // Start ends the game
+    await waitFor(() => nameDialogShown(page), 'the name dialog');
+    const up = 12;
+    const down = 13;
+    const left = 14;
+    const right = 15;
+    const backspace = [0x0e, 0x8e];
+    const taps = [
+      [up, [0x1e, 0x9e], 'A'], [up, [...backspace, 0x30, 0xb0], 'B'], [right, [], 'B'],
+      [down, [0x0c, 0x8c], 'B_'], [down, [...backspace, 0x0a, 0x8a], 'B9'],
+      [left, backspace, 'B'], [0, [], 'B'], [up, [0x1e, 0x9e], 'BA'],
+      [1, backspace, 'B'], [down, [0x0c, 0x8c], 'B_'], [0, [], 'B_'], [up, [0x1e, 0x9e], 'B_A'],
+    ];
+    for (const [button, scans, name] of taps) {
+      assert.deepEqual(await tapInName(button), scans, `button ${button} towards ${name}`);
+    }
+    await holdButton(9);
+    await waitForMenu(page);
+    await page.reload();
+    await waitForMenu(page);
+    assert.ok(hasName(await storedTable(page), 'B_A'), 'B_A in the stored table');
   });
 });

@@ -41,6 +41,7 @@ EM_JS(bool, VexaPageKeepsFiles, (), {
 
 EM_JS(void, VexaPageReadingName, (bool reading), {
   VexaTouch.readingName(reading);
+  VexaSpell.readingName(reading);
 });
 
 EM_JS(void, VexaPageWatchPlace, (const char* place), {
