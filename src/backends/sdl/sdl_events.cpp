@@ -11,6 +11,7 @@
 
 #include "backends/sdl/scancodes.h"
 #include "machine/console.h"
+#include "machine/keyboard.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::string TakeTypedText() {
 
 SdlInputRouter::SdlInputRouter(const WindowOptions& options, KeyboardStateReader keyboardState)
     : pauseOnFocusLoss(options.pauseOnFocusLoss),
+      menuKeyRepeat(options.menuKeyRepeat),
       inputMap(options),
       controllers(options.mappingFile, options.deadZone),
       readKeyboard(keyboardState) {}
@@ -40,6 +42,7 @@ void SdlInputRouter::Open() {
   heldInputs.Clear();
   spelling.clear();
   nameEntry.Reset();
+  arrows.LetGoAll();
   controllers.Open();
   SDL_StartTextInput();
   open = true;
@@ -112,7 +115,7 @@ void SdlInputRouter::TakeKeyUp(const SDL_KeyboardEvent& key) {
       // A key pressed before the window had the keyboard is let go all the
       // same, unless another input holds it.
       if (!ReleaseInput(key.keysym.scancode) && !heldInputs.AnyHolds(role.make)) {
-        keys.Release(role.make);
+        QueueRelease(role.make);
       }
       return;
   }
@@ -190,19 +193,42 @@ void SdlInputRouter::NoteTyped(std::string_view chars) {
 void SdlInputRouter::LoseKeyboard() {
   keys.LoseKeyboard(pauseOnFocusLoss);
   heldInputs.Clear();
+  arrows.LetGoAll();
+}
+
+bool SdlInputRouter::Tapping() const {
+  return menuKeyRepeat && !FrameUnderWay() && !ReadingCharacter();
+}
+
+void SdlInputRouter::BeginPass() {
+  if (!open) return;
+  const auto fed = [this](std::uint8_t make) { return !keys.Waiting(make); };
+  for (const TypematicArrows::Change& change : arrows.BeginPass(Tapping(), SDL_GetTicks(), fed)) {
+    if (change.down) {
+      keys.Press(change.make, "");
+    } else {
+      keys.Release(change.make);
+    }
+  }
 }
 
 void SdlInputRouter::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
   NoteTyped(chars);
   heldInputs.Press(input, make);
+  if (TypematicArrows::IsArrow(make)) arrows.Pressed(make, SDL_GetTicks());
   keys.Press(make, std::string(chars));
 }
 
 bool SdlInputRouter::ReleaseInput(InputId input) {
   bool lastHolder = false;
   const std::optional<std::uint8_t> make = heldInputs.Release(input, lastHolder);
-  if (make && lastHolder) keys.Release(*make);
+  if (make && lastHolder) QueueRelease(*make);
   return make.has_value();
+}
+
+void SdlInputRouter::QueueRelease(std::uint8_t make) {
+  if (TypematicArrows::IsArrow(make) && !arrows.Released(make, Tapping())) return;
+  keys.Release(make);
 }
 
 void SdlInputRouter::FeedKeys(KeyQueue::Budget budget) {
@@ -222,6 +248,9 @@ void SdlInputRouter::FeedKeys(KeyQueue::Budget budget) {
   }
   for (std::size_t make = 1; make < held.size(); ++make) {
     if (heldInputs.ControllerHolds(static_cast<std::uint8_t>(make))) held[make] = true;
+  }
+  if (Tapping()) {
+    for (const std::uint16_t arrow : {keyUp, keyDown}) held[arrow] = arrows.Shown(arrow & 0x7F);
   }
   held[0] = false;
   keys.AgreeWith(held);

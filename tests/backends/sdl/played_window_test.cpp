@@ -257,6 +257,36 @@ TEST_F(PlayedWindowTest, LosingTheWindowPausesAGameButMovesNothingInTheMenu) {
   EXPECT_EQ(missed, "");
 }
 
+TEST_F(PlayedWindowTest, WithKeyRepeatAPressMovesTheMenuOneItemAndHoldingRepeats) {
+  WindowOptions options;
+  options.menuKeyRepeat = true;
+  PlayedWindow& played = OpenWindow(options);
+  int before = -1;
+  const std::string missed = played.Play({
+      {"the menu", [] { return Highlighted() == 0; },
+       [] { PushKey(SDL_KEYDOWN, SDL_SCANCODE_DOWN); }},
+      {"Down moving the highlight", [] { return Highlighted() == 1; }, nullptr},
+      {"the table letting go of Down still held", [] { return !KeyHeld(keyDown); },
+       [] { EXPECT_EQ(Highlighted(), 1) << "more than one item for one press"; }},
+      {"the repeat moving it on", [] { return Highlighted() >= 2; },
+       [] { PushKey(SDL_KEYUP, SDL_SCANCODE_DOWN); }},
+      {"Down let go", [] { return !KeyHeld(keyDown); },
+       [&] {
+         before = Highlighted();
+         // Pressed and let go before a pass could see it.
+         PushKey(SDL_KEYDOWN, SDL_SCANCODE_UP);
+         PushKey(SDL_KEYUP, SDL_SCANCODE_UP);
+       }},
+      {"the tap moving it one item up", [&] { return Highlighted() == before - 1; }, nullptr},
+      {"menu passes after the tap", AfterWaits(30),
+       [&] {
+         EXPECT_EQ(Highlighted(), before - 1);
+         EXPECT_FALSE(KeyHeld(keyUp));
+       }},
+  });
+  EXPECT_EQ(missed, "");
+}
+
 TEST_F(PlayedWindowTest, WithoutPauseOnFocusLossAGameGoesOn) {
   WindowOptions options;
   options.pauseOnFocusLoss = false;
