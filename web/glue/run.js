@@ -42,6 +42,7 @@ var VexaRun = (() => {
   // loads.
   document.addEventListener('DOMContentLoaded', () => {
     VexaTouch.start();
+    VexaMenuKeys.start();
     VexaLanguage.listen();
     VexaRecording.listen();
     VexaLayout.start();

@@ -44,6 +44,10 @@ EM_JS(void, VexaPageReadingName, (bool reading), {
   VexaSpell.readingName(reading);
 });
 
+EM_JS(bool, VexaPageMenuKeyRepeat, (), {
+  return VexaMenuKeys.on();
+});
+
 EM_JS(void, VexaPageWatchPlace, (const char* place), {
   VexaWatch.showPlace(UTF8ToString(place));
 });

@@ -28,6 +28,8 @@ bool VexaPageKeepsFiles();
 // Whether the program waits for a typed character (the name entry), so the
 // page may show keys to type with.
 void VexaPageReadingName(bool reading);
+// Whether the player chose Up and Down in the menu a press at a time.
+bool VexaPageMenuKeyRepeat();
 // Where the watched recording is, for the page's panel.
 void VexaPageWatchPlace(const char* place);
 // Says beside the picture that the watched recording's claims are being
