@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
+import {setPadButton, setPadButtonSeen, stubGamepad} from './support/gamepad.mjs';
 import {nameDialogShown, pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame,
         waitForMenu, waitForSteps, waitForTaken} from './support/page.mjs';
 import {canvasPicture, centreOf, yellow} from './support/pictures.mjs';
@@ -119,25 +120,7 @@ describe('with a gamepad', () => {
     browser = await openBrowser();
     const context = await browser.screen({width: 800, height: 600});
     // The page reads the pad the test holds, which comes as a real one does.
-    await context.addInitScript(() => {
-      const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
-      window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
-                            buttons, axes: [0, 0, 0, 0], timestamp: 0};
-      navigator.getGamepads = () => [window.vexaTestPad, null, null, null];
-      // The browser tells of a pad that is there once the page listens for
-      // one; the page listens only part of the time, so an event sent at a
-      // moment of the test's choosing could find nobody listening.
-      const listen = window.addEventListener.bind(window);
-      let told = false;
-      window.addEventListener = (type, listener, options) => {
-        listen(type, listener, options);
-        if (type !== 'gamepadconnected' || told) return;
-        told = true;
-        const connected = new Event('gamepadconnected');
-        connected.gamepad = window.vexaTestPad;
-        window.dispatchEvent(connected);
-      };
-    });
+    await stubGamepad(context);
     page = await context.newPage();
     await page.goto(server.url);
     await waitForMenu(page);
@@ -158,9 +141,7 @@ describe('with a gamepad', () => {
   }
 
   function holdButton(index, frames = 1) {
-    return holdPad((pressed) => page.evaluate(([i, down]) => {
-      window.vexaTestPad.buttons[i] = {pressed: down, touched: down, value: down ? 1 : 0};
-    }, [index, pressed]), frames);
+    return holdPad((pressed) => setPadButton(page, index, pressed), frames);
   }
 
   function holdStick(x, frames) {
@@ -197,17 +178,14 @@ describe('with a gamepad', () => {
     assert.ok((await diver(page)).x > going.x + 3, 'the game goes on');
   });
 
-  // A button pressed and let go in the name entry, each seen by a poll of
-  // the pad; the scan codes the program took meanwhile.
-  async function tapInName(index) {
+  // A button pressed and let go in the name entry, each read by the page;
+  // the scan codes the program took for it, once it has taken `count`. A
+  // key too many shows in the next button's.
+  async function tapInName(index, count) {
     const taken = await takenCount(page);
-    const set = (down) => page.evaluate(([i, pressed]) => {
-      window.vexaTestPad.buttons[i] = {pressed, touched: pressed, value: pressed ? 1 : 0};
-    }, [index, down]);
-    await set(true);
-    await waitForSteps(page, 2);
-    await set(false);
-    await waitForSteps(page, 2);
+    await setPadButtonSeen(page, index, true);
+    await waitForTaken(page, taken + count);
+    await setPadButtonSeen(page, index, false);
     return page.evaluate((from) => vexaSteps.taken.slice(from).map((key) => key.scan), taken);
   }
 
@@ -228,7 +206,8 @@ describe('with a gamepad', () => {
       [1, backspace, 'B'], [down, [0x0c, 0x8c], 'B_'], [0, [], 'B_'], [up, [0x1e, 0x9e], 'B_A'],
     ];
     for (const [button, scans, name] of taps) {
-      assert.deepEqual(await tapInName(button), scans, `button ${button} towards ${name}`);
+      assert.deepEqual(await tapInName(button, scans.length), scans,
+                       `button ${button} towards ${name}`);
     }
     await holdButton(9);
     await waitForMenu(page);

@@ -62,6 +62,19 @@ class PadScript {
       Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "keeping " + typed, [] { return true; });
     }
   }
+  // An arrow in the menu, let go as soon as SDL has it down: the press
+  // shows for one pass however short, so a machine that stalls never
+  // holds it long enough to repeat.
+  void Nudge(SDL_GameControllerButton button, std::string what, std::function<bool()> shows) {
+    Add(
+        what, [] { return true; }, [this, button] { pad->Button(button, true); });
+    Add(
+        what, [this, button] { return pad->Shows(button); },
+        [this, button] { pad->Button(button, false); });
+    Add(
+        what + ", let go", [this, button, shows] { return !pad->Shows(button) && shows(); },
+        nullptr);
+  }
   std::vector<PlayStep> Steps() { return std::move(steps); }
 
  private:
@@ -92,12 +105,12 @@ TEST_F(PlayedWindowTest, AWholeSessionFromAControllerAloneRecordsAndReplaysExact
   script.Add(
       "the pad taken", [&] { return pad->Taken(); }, nullptr);
   for (int item = 1; item <= speedItem; ++item) {
-    script.Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down to item " + std::to_string(item), On(item));
+    script.Nudge(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down to item " + std::to_string(item), On(item));
   }
   script.Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "the speed up",
              [] { return settings.frameDelayMs == 0; });
   for (int item = speedItem - 1; item >= newGameItem; --item) {
-    script.Tap(SDL_CONTROLLER_BUTTON_DPAD_UP, "up to item " + std::to_string(item), On(item));
+    script.Nudge(SDL_CONTROLLER_BUTTON_DPAD_UP, "up to item " + std::to_string(item), On(item));
   }
   const auto nameEntry = [] { return NameEntryShown() && ReadingCharacter(); };
   const std::vector<std::string> names = {"AB_9BA9_AB", "", "_9"};
@@ -111,7 +124,7 @@ TEST_F(PlayedWindowTest, AWholeSessionFromAControllerAloneRecordsAndReplaysExact
     script.Tap(SDL_CONTROLLER_BUTTON_START, "the name " + name + " taken", On(newGameItem));
   }
   for (int item = 1; item <= highScoreItem; ++item) {
-    script.Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down to item " + std::to_string(item), On(item));
+    script.Nudge(SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down to item " + std::to_string(item), On(item));
   }
   script.Tap(SDL_CONTROLLER_BUTTON_START, "the high scores",
              [] { return graph.IsOpen() && Highlighted() == -1; });
