@@ -103,6 +103,10 @@ void SetFrameUnderWay(bool underWay) {
   frameUnderWay = underWay;
 }
 
+bool FrameUnderWay() {
+  return frameUnderWay;
+}
+
 bool TakePauseRequest() {
   const bool requested = pauseRequested;
   pauseRequested = false;

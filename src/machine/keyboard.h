@@ -99,6 +99,7 @@ void ApplyCorrectKey(std::uint8_t code, bool held);
 // The game loop says when one of its frames is under way (its moves and its
 // Delay), so that losing the window there can pause the game.
 void SetFrameUnderWay(bool underWay);
+bool FrameUnderWay();
 
 // True once for each pause the loss of the keyboard asked for.
 bool TakePauseRequest();

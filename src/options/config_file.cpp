@@ -35,6 +35,10 @@ class ConfigReader {
   const toml::table* Section(const toml::table& root, std::string_view name);
   void ReadLanguage(const toml::node& value, Language& language);
   void ReadWindow(const toml::table& window, WindowOptions& options);
+  void ReadMenu(const toml::table& menu, WindowOptions& options);
+  // A true or false of the section, or a warning.
+  void ReadFlag(const toml::table& section, std::string_view sectionName, std::string_view key,
+                bool& flag);
   void ReadScale(const toml::node& value, WindowOptions& options);
   void ReadController(const toml::table& controller, WindowOptions& options);
   void ReadBindings(const toml::table& section, std::string_view sectionName, const Lookup& lookup,
@@ -86,9 +90,10 @@ const toml::table* ConfigReader::Section(const toml::table& root, std::string_vi
 
 void ConfigReader::Read(const std::string& text, Options& options) {
   const toml::table root = ParseLeniently(text, path, warnings);
-  WarnUnknown(root, "", false, {"language", "window", "keys", "controller"});
+  WarnUnknown(root, "", false, {"language", "window", "menu", "keys", "controller"});
   if (const toml::node* chosen = root.get("language")) ReadLanguage(*chosen, options.language);
   if (const toml::table* window = Section(root, "window")) ReadWindow(*window, options.window);
+  if (const toml::table* menu = Section(root, "menu")) ReadMenu(*menu, options.window);
   if (const toml::table* keys = Section(root, "keys")) {
     WarnUnknown(*keys, "keys", true, {});
     ReadBindings(*keys, "keys", names.key, false, options.window.keys);
@@ -110,18 +115,26 @@ void ConfigReader::ReadLanguage(const toml::node& value, Language& language) {
 
 void ConfigReader::ReadWindow(const toml::table& window, WindowOptions& options) {
   WarnUnknown(window, "window", false, {"fullscreen", "scale", "pause_on_focus_loss"});
-  const auto readFlag = [&](std::string_view key, bool& flag) {
-    const toml::node* const value = window.get(key);
-    if (value == nullptr) return;
-    if (const auto chosen = value->value_exact<bool>()) {
-      flag = *chosen;
-    } else {
-      Warn(value->source(), "window." + std::string(key), "expected true or false");
-    }
-  };
-  readFlag("fullscreen", options.fullscreen);
-  readFlag("pause_on_focus_loss", options.pauseOnFocusLoss);
+  ReadFlag(window, "window", "fullscreen", options.fullscreen);
+  ReadFlag(window, "window", "pause_on_focus_loss", options.pauseOnFocusLoss);
   if (const toml::node* scale = window.get("scale")) ReadScale(*scale, options);
+}
+
+void ConfigReader::ReadMenu(const toml::table& menu, WindowOptions& options) {
+  WarnUnknown(menu, "menu", false, {"key_repeat"});
+  ReadFlag(menu, "menu", "key_repeat", options.menuKeyRepeat);
+}
+
+void ConfigReader::ReadFlag(const toml::table& section, std::string_view sectionName,
+                            std::string_view key, bool& flag) {
+  const toml::node* const value = section.get(key);
+  if (value == nullptr) return;
+  if (const auto chosen = value->value_exact<bool>()) {
+    flag = *chosen;
+  } else {
+    Warn(value->source(), std::string(sectionName) + "." + std::string(key),
+         "expected true or false");
+  }
 }
 
 void ConfigReader::ReadScale(const toml::node& value, WindowOptions& options) {

@@ -62,6 +62,14 @@ std::string DefaultConfigText() {
          (defaults.pauseOnFocusLoss ? "true" : "false") +
          "\n"
          "\n"
+         "[menu]\n"
+         "# Up and Down move one item a press, and repeat after a pause while held,\n"
+         "# as a keyboard repeats (true), or one item each pass of the menu while\n"
+         "# held, as the DOS game (false).\n"
+         "key_repeat = " +
+         (defaults.menuKeyRepeat ? "true" : "false") +
+         "\n"
+         "\n"
          "[keys]\n"
          "# Each game key and the keyboard keys that hold it, by SDL's key names\n"
          "# (\"W\", \"Left Shift\", \"Keypad 8\"). A key left out of every list does\n"

@@ -73,6 +73,8 @@ struct WindowOptions {
   int scale = 2;
   bool fill = false;
   bool pauseOnFocusLoss = true;
+  // Up and Down in the menu a press at a time, repeating while held.
+  bool menuKeyRepeat = false;
   Bindings keys = DefaultKeyBindings();
   Bindings buttons = DefaultButtonBindings();
   // Share of a stick's travel (or a trigger's) that holds no key.

@@ -47,6 +47,7 @@ TEST(ConfigFile, ThePrintedDefaultsReadBackAsTheDefaults) {
   options.scale = 5;
   options.fill = true;
   options.pauseOnFocusLoss = false;
+  options.menuKeyRepeat = true;
   options.keys = {};
   options.buttons = {};
   options.deadZone = 0.7;
@@ -60,6 +61,7 @@ TEST(ConfigFile, ThePrintedDefaultsReadBackAsTheDefaults) {
   EXPECT_EQ(options.scale, defaults.scale);
   EXPECT_EQ(options.fill, defaults.fill);
   EXPECT_EQ(options.pauseOnFocusLoss, defaults.pauseOnFocusLoss);
+  EXPECT_EQ(options.menuKeyRepeat, defaults.menuKeyRepeat);
   EXPECT_EQ(options.keys, defaults.keys);
   EXPECT_EQ(options.buttons, defaults.buttons);
   EXPECT_EQ(options.deadZone, defaults.deadZone);
@@ -73,6 +75,8 @@ TEST(ConfigFile, EveryEntryIsApplied) {
       "fullscreen = true\n"
       "scale = \"fill\"\n"
       "pause_on_focus_loss = false\n"
+      "[menu]\n"
+      "key_repeat = true\n"
       "[keys]\n"
       "up = [\"W\", \"Up\"]\n"
       "[controller]\n"
@@ -85,6 +89,7 @@ TEST(ConfigFile, EveryEntryIsApplied) {
   EXPECT_TRUE(options.fullscreen);
   EXPECT_TRUE(options.fill);
   EXPECT_FALSE(options.pauseOnFocusLoss);
+  EXPECT_TRUE(options.menuKeyRepeat);
   EXPECT_EQ(Keys(options, GameKey::up), (std::vector<std::string>{"W", "Up"}));
   EXPECT_EQ(options.buttons[static_cast<int>(GameKey::esc)],
             (std::vector<std::string>{"start", "lefttrigger"}));
@@ -149,6 +154,9 @@ TEST(ConfigFile, ABrokenEntryIsReportedAndLeftOutAndTheRestApplied) {
       {"wrong type", "[window]\nscale = 3\nfullscreen = \"yes\"\n",
        "vexa: /cfg/vexa.toml:3: window.fullscreen: expected true or false; ignored\n",
        [](const WindowOptions& o) { return !o.fullscreen && o.scale == 3; }},
+      {"menu key repeat not a flag", "[menu]\nkey_repeat = 1\n",
+       "vexa: /cfg/vexa.toml:2: menu.key_repeat: expected true or false; ignored\n",
+       [](const WindowOptions& o) { return !o.menuKeyRepeat; }},
       {"a name for a list", "[keys]\nup = \"W\"\n",
        "vexa: /cfg/vexa.toml:2: keys.up: expected a list of names; ignored\n",
        [&](const WindowOptions& o) { return Keys(o, GameKey::up) == Keys(defaults, GameKey::up); }},

@@ -116,7 +116,17 @@ var VexaKeys = (() => {
     const held = holders.get(scan);
     if (held.has(holder)) return;
     held.add(holder);
-    push({scan, chars: chars === undefined ? buttonChars(code) : chars});
+    const typed = chars === undefined ? buttonChars(code) : chars;
+    VexaSpell.typed(typed);
+    push({scan, chars: typed});
+  }
+
+  // A key pressed and let go at once, held by nobody: a gamepad spelling a
+  // name.
+  function tap(code, chars) {
+    const scan = table[code][0];
+    push({scan, chars});
+    push({scan: scan | 0x80, chars: ''});
   }
 
   function release(holder, code) {
@@ -195,7 +205,7 @@ var VexaKeys = (() => {
   }
 
   return {
-    take, listen, stopListening, press, release, releaseAll,
+    take, listen, stopListening, press, release, releaseAll, tap,
     waiting: () => queue.length > 0,
     listening: () => listening,
   };

@@ -1,7 +1,8 @@
 // Gamepads through the browser's Gamepad API, read at every Delay and wait
 // pass: each button holds one key of the keyboard, in the same key table.
 // The buttons by the standard layout: the D-pad and the left stick are the
-// arrows, A is Space, B Alt, X Ctrl, Start Enter, Back Esc.
+// arrows, A is Space, B Alt, X Ctrl, Start Enter, Back Esc. In the name
+// entry the arrows, A and B spell the name (VexaSpell).
 //
 // Listening for gamepads keeps a polling thread busy in the browser (more
 // than a waiting page's whole cost, a tenth of a game's), so until a gamepad
@@ -20,7 +21,13 @@ var VexaPad = (() => {
   // Until a gamepad comes: listening this long in every cycle of frames.
   const lookoutMs = 1000;
   const lookoutCycleMs = 3000;
+  // What the keys of the buttons do to a name being spelt.
+  const spellingMoves = {
+    ArrowUp: 'up', ArrowDown: 'down', ArrowRight: 'next', Space: 'next',
+    ArrowLeft: 'back', AltLeft: 'back',
+  };
   let held = new Set();
+  let spelling = new Set();  // the keys held that spelt the name
   let pads = 0;  // gamepads the browser has told of
   let listening = false;
 
@@ -72,12 +79,22 @@ var VexaPad = (() => {
       }
     }
     for (const code of held) {
-      if (!now.has(code)) VexaKeys.release(`pad ${code}`, code);
+      if (!now.has(code) && !spelling.delete(code)) VexaKeys.release(`pad ${code}`, code);
     }
     for (const code of now) {
-      if (!held.has(code)) VexaKeys.press(`pad ${code}`, code);
+      if (!held.has(code) && !spell(code)) VexaKeys.press(`pad ${code}`, code);
     }
     held = now;
+  }
+
+  // While the program reads a name, a press of the arrows, A or B spells
+  // it instead of holding its key; false for any other press.
+  function spell(code) {
+    const move = spellingMoves[code];
+    if (move === undefined || !VexaSpell.reading()) return false;
+    spelling.add(code);
+    for (const [key, chars] of VexaSpell.take(move)) VexaKeys.tap(key, chars);
+    return true;
   }
 
   return {poll, connected: () => pads > 0};

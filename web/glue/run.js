@@ -43,6 +43,7 @@ var VexaRun = (() => {
   // loads.
   document.addEventListener('DOMContentLoaded', () => {
     VexaTouch.start();
+    VexaMenuKeys.start();
     VexaLanguage.listen();
     VexaRecording.listen();
     VexaHall.listen();

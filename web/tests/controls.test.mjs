@@ -1,13 +1,14 @@
 // Playing without a keyboard: on a phone's touch screen the on-screen pad
 // and buttons start a game, move the diver, pause, and the letter keys type
 // a name; a gamepad (navigator.getGamepads answered by the test) plays a
-// game and answers the pause box.
+// game, answers the pause box and spells a name.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame, waitForMenu,
-        waitForSteps, waitForTaken} from './support/page.mjs';
+import {setPadButton, setPadButtonSeen, stubGamepad} from './support/gamepad.mjs';
+import {nameDialogShown, pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame,
+        waitForMenu, waitForSteps, waitForTaken} from './support/page.mjs';
 import {canvasPicture, centreOf, yellow} from './support/pictures.mjs';
 import {servePage} from './support/server.mjs';
 
@@ -119,25 +120,7 @@ describe('with a gamepad', () => {
     browser = await openBrowser();
     const context = await browser.screen({width: 800, height: 600});
     // The page reads the pad the test holds, which comes as a real one does.
-    await context.addInitScript(() => {
-      const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
-      window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
-                            buttons, axes: [0, 0, 0, 0], timestamp: 0};
-      navigator.getGamepads = () => [window.vexaTestPad, null, null, null];
-      // The browser tells of a pad that is there once the page listens for
-      // one; the page listens only part of the time, so an event sent at a
-      // moment of the test's choosing could find nobody listening.
-      const listen = window.addEventListener.bind(window);
-      let told = false;
-      window.addEventListener = (type, listener, options) => {
-        listen(type, listener, options);
-        if (type !== 'gamepadconnected' || told) return;
-        told = true;
-        const connected = new Event('gamepadconnected');
-        connected.gamepad = window.vexaTestPad;
-        window.dispatchEvent(connected);
-      };
-    });
+    await stubGamepad(context);
     page = await context.newPage();
     await page.goto(server.url);
     await waitForMenu(page);
@@ -158,9 +141,7 @@ describe('with a gamepad', () => {
   }
 
   function holdButton(index, frames = 1) {
-    return holdPad((pressed) => page.evaluate(([i, down]) => {
-      window.vexaTestPad.buttons[i] = {pressed: down, touched: down, value: down ? 1 : 0};
-    }, [index, pressed]), frames);
+    return holdPad((pressed) => setPadButton(page, index, pressed), frames);
   }
 
   function holdStick(x, frames) {
@@ -195,5 +176,43 @@ describe('with a gamepad', () => {
     const going = await diver(page);
     await holdButton(15, 25);
     assert.ok((await diver(page)).x > going.x + 3, 'the game goes on');
+  });
+
+  // A button pressed and let go in the name entry, each read by the page;
+  // the scan codes the program took for it, once it has taken `count`. A
+  // key too many shows in the next button's.
+  async function tapInName(index, count) {
+    const taken = await takenCount(page);
+    await setPadButtonSeen(page, index, true);
+    await waitForTaken(page, taken + count);
+    await setPadButtonSeen(page, index, false);
+    return page.evaluate((from) => vexaSteps.taken.slice(from).map((key) => key.scan), taken);
+  }
+
+  test('in the name entry the pad spells a name with the keys a keyboard types', async () => {
+    await holdButton(8);
+    await waitFor(() => pauseBoxShown(page), 'the pause box');
+    await holdButton(9);  // Start ends the game
+    await waitFor(() => nameDialogShown(page), 'the name dialog');
+    const up = 12;
+    const down = 13;
+    const left = 14;
+    const right = 15;
+    const backspace = [0x0e, 0x8e];
+    const taps = [
+      [up, [0x1e, 0x9e], 'A'], [up, [...backspace, 0x30, 0xb0], 'B'], [right, [], 'B'],
+      [down, [0x0c, 0x8c], 'B_'], [down, [...backspace, 0x0a, 0x8a], 'B9'],
+      [left, backspace, 'B'], [0, [], 'B'], [up, [0x1e, 0x9e], 'BA'],
+      [1, backspace, 'B'], [down, [0x0c, 0x8c], 'B_'], [0, [], 'B_'], [up, [0x1e, 0x9e], 'B_A'],
+    ];
+    for (const [button, scans, name] of taps) {
+      assert.deepEqual(await tapInName(button, scans.length), scans,
+                       `button ${button} towards ${name}`);
+    }
+    await holdButton(9);
+    await waitForMenu(page);
+    await page.reload();
+    await waitForMenu(page);
+    assert.ok(hasName(await storedTable(page), 'B_A'), 'B_A in the stored table');
   });
 });

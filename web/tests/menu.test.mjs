@@ -1,10 +1,12 @@
 // The page's first minutes: the console, the menu as the native program
-// draws it, keys that never scroll the page, and the pace of the menu.
+// draws it, keys that never scroll the page, the pace of the menu, and its
+// keys a press at a time.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {openProfile} from './support/browser.mjs';
-import {nextFrameTimes, openPage, panel, pressKey, waitForMenu} from './support/page.mjs';
+import {chosenRows, goOn, holdAt, nextFrameTimes, openPage, panel, pressKey, waitFor, waitForMenu,
+        waitForSteps} from './support/page.mjs';
 import {agreement, canvasPicture, drawnAsExpected, pngPicture} from './support/pictures.mjs';
 import {freshStartShots} from './support/references.mjs';
 import {servePage} from './support/server.mjs';
@@ -82,4 +84,31 @@ test('menu passes keep the window\'s pace: 20 ms and the 10 ms floor', async (t)
   t.diagnostic(`menu pass median ${median(periods).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms`);
   assert.ok(median(periods) > 28 && median(periods) < 34, `median ${median(periods)}`);
   assert.ok(p99 < 80, `p99 ${p99}`);
+});
+
+// Down pressed and let go within one pass of the menu; the rows chosen once
+// the program has run three passes on.
+async function tapWithinAPass() {
+  await holdAt(page, null, async () => {
+    await page.keyboard.down('ArrowDown');
+    await page.keyboard.up('ArrowDown');
+    await waitFor(() => page.evaluate(() => VexaKeys.waiting()), 'the tap in the page');
+  });
+  await goOn(page);
+  await waitForSteps(page, 3);
+  return chosenRows(page);
+}
+
+test('with One item a press, a tap shorter than a pass moves the menu one item', async () => {
+  const first = await chosenRows(page);
+  assert.deepEqual(await tapWithinAPass(), first, 'the menu as the DOS game: no pass saw it');
+  await page.check('#menu-repeat-option');
+  await page.evaluate(() => document.activeElement.blur());  // the keys to the game again
+  const moved = await tapWithinAPass();
+  assert.notDeepEqual(moved, first, 'the tap moved the highlight');
+  await pressKey(page, 'ArrowUp');
+  assert.deepEqual(await chosenRows(page), first, 'by one item');
+  await page.reload();
+  await waitForMenu(page);
+  assert.equal(await page.isChecked('#menu-repeat-option'), true, 'the choice kept');
 });

@@ -22,6 +22,8 @@ class KeyQueue {
   void LoseKeyboard(bool pause);
 
   bool Empty() const { return strokes.empty(); }
+  // Whether an event of the key waits.
+  bool Waiting(std::uint8_t make) const { return waiting[make & 0x7F] != 0; }
 
   // Gives the hook the events in their order: all of them, or up to and
   // including the first interrupt. One at a time, a program reading the

@@ -135,6 +135,7 @@ void SdlBackend::SleepUntil(std::uint32_t ms) {
   const auto laterDeadline =
       begun < target && target - begun <= presenter.RefreshInterval() ? target : noDeadline;
   auto deadline = noDeadline;
+  input.BeginPass();
   for (;;) {
     ThrowIfQuit();
     if (window != nullptr) SDL_PumpEvents();
@@ -159,6 +160,7 @@ void SdlBackend::SleepUntil(std::uint32_t ms) {
 
 void SdlBackend::WaitPass() {
   ThrowIfQuit();
+  input.BeginPass();
   // What the program drew since the last pass; a picture that must wait for
   // its refresh cuts this pass's sleep short.
   const auto retry = presenter.PresentIfDue(noDeadline);

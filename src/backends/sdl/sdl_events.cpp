@@ -10,6 +10,8 @@
 #include <string>
 
 #include "backends/sdl/scancodes.h"
+#include "machine/console.h"
+#include "machine/keyboard.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ std::string TakeTypedText() {
 
 SdlInputRouter::SdlInputRouter(const WindowOptions& options, KeyboardStateReader keyboardState)
     : pauseOnFocusLoss(options.pauseOnFocusLoss),
+      menuKeyRepeat(options.menuKeyRepeat),
       inputMap(options),
       controllers(options.mappingFile, options.deadZone),
       readKeyboard(keyboardState) {}
@@ -37,6 +40,9 @@ void SdlInputRouter::Open() {
   keys = KeyQueue{};
   windowKeyHeld = {};
   heldInputs.Clear();
+  spelling.clear();
+  nameEntry.Reset();
+  arrows.LetGoAll();
   controllers.Open();
   SDL_StartTextInput();
   open = true;
@@ -79,9 +85,12 @@ SdlInputRouter::WindowKey SdlInputRouter::TakeKeyDown(const SDL_KeyboardEvent& k
   switch (role.kind) {
     case KeyRole::Kind::ignored:
       break;
-    case KeyRole::Kind::typing:
-      keys.Type(KeyChars(role.own, typed));
+    case KeyRole::Kind::typing: {
+      const std::string chars = KeyChars(role.own, typed);
+      NoteTyped(chars);
+      keys.Type(chars);
       break;
+    }
     case KeyRole::Kind::key:
       PressInput(key.keysym.scancode, role.make, KeyChars(role.own, typed));
       break;
@@ -106,7 +115,7 @@ void SdlInputRouter::TakeKeyUp(const SDL_KeyboardEvent& key) {
       // A key pressed before the window had the keyboard is let go all the
       // same, unless another input holds it.
       if (!ReleaseInput(key.keysym.scancode) && !heldInputs.AnyHolds(role.make)) {
-        keys.Release(role.make);
+        QueueRelease(role.make);
       }
       return;
   }
@@ -136,6 +145,7 @@ void SdlInputRouter::TakeControllerNews(const ControllerNews& news) {
     const std::optional<GameKey> key = inputMap.ControllerKey(change.input);
     if (!key) continue;
     const InputId id = ControllerInput(news.controller, change.input);
+    if (SpellName(id, *key, change.down)) continue;
     if (change.down == heldInputs.Holds(id)) continue;
     if (change.down) {
       PressInput(id, gameKeys[static_cast<int>(*key)].make, ControllerChars(*key));
@@ -145,25 +155,86 @@ void SdlInputRouter::TakeControllerNews(const ControllerNews& news) {
   }
 }
 
+bool SdlInputRouter::SpellName(InputId input, GameKey key, bool down) {
+  if (!down) return spelling.erase(input) > 0;
+  // An input held from before the entry keeps its key until let go.
+  if (!ReadingCharacter() || heldInputs.Holds(input)) return false;
+  std::optional<PadNameEntry::Move> move;
+  switch (key) {
+    case GameKey::up:
+      move = PadNameEntry::Move::up;
+      break;
+    case GameKey::down:
+      move = PadNameEntry::Move::down;
+      break;
+    case GameKey::right:
+    case GameKey::space:
+      move = PadNameEntry::Move::next;
+      break;
+    case GameKey::left:
+    case GameKey::alt:
+      move = PadNameEntry::Move::back;
+      break;
+    default:
+      return false;  // Start's Enter, Back's Esc: their keys as ever
+  }
+  if (!spelling.insert(input).second) return true;
+  for (const PadNameEntry::Stroke& stroke : nameEntry.Take(*move)) {
+    keys.Press(stroke.make, stroke.chars);
+    keys.Release(stroke.make);
+  }
+  return true;
+}
+
+void SdlInputRouter::NoteTyped(std::string_view chars) {
+  if (ReadingCharacter()) nameEntry.Typed(chars);
+}
+
 void SdlInputRouter::LoseKeyboard() {
   keys.LoseKeyboard(pauseOnFocusLoss);
   heldInputs.Clear();
+  arrows.LetGoAll();
+}
+
+bool SdlInputRouter::Tapping() const {
+  return menuKeyRepeat && !FrameUnderWay() && !ReadingCharacter();
+}
+
+void SdlInputRouter::BeginPass() {
+  if (!open) return;
+  const auto fed = [this](std::uint8_t make) { return !keys.Waiting(make); };
+  for (const TypematicArrows::Change& change : arrows.BeginPass(Tapping(), SDL_GetTicks(), fed)) {
+    if (change.down) {
+      keys.Press(change.make, "");
+    } else {
+      keys.Release(change.make);
+    }
+  }
 }
 
 void SdlInputRouter::PressInput(InputId input, std::uint8_t make, std::string_view chars) {
+  NoteTyped(chars);
   heldInputs.Press(input, make);
+  if (TypematicArrows::IsArrow(make)) arrows.Pressed(make, SDL_GetTicks());
   keys.Press(make, std::string(chars));
 }
 
 bool SdlInputRouter::ReleaseInput(InputId input) {
   bool lastHolder = false;
   const std::optional<std::uint8_t> make = heldInputs.Release(input, lastHolder);
-  if (make && lastHolder) keys.Release(*make);
+  if (make && lastHolder) QueueRelease(*make);
   return make.has_value();
+}
+
+void SdlInputRouter::QueueRelease(std::uint8_t make) {
+  if (TypematicArrows::IsArrow(make) && !arrows.Released(make, Tapping())) return;
+  keys.Release(make);
 }
 
 void SdlInputRouter::FeedKeys(KeyQueue::Budget budget) {
   keys.Feed(budget);
+  // Between names no entry reads: the next one starts empty.
+  if (!ReadingCharacter()) nameEntry.Reset();
   if (!open) return;
   // Whatever the queues dropped, the table holds what the keyboard and the
   // controllers hold.
@@ -177,6 +248,9 @@ void SdlInputRouter::FeedKeys(KeyQueue::Budget budget) {
   }
   for (std::size_t make = 1; make < held.size(); ++make) {
     if (heldInputs.ControllerHolds(static_cast<std::uint8_t>(make))) held[make] = true;
+  }
+  if (Tapping()) {
+    for (const std::uint16_t arrow : {keyUp, keyDown}) held[arrow] = arrows.Shown(arrow & 0x7F);
   }
   held[0] = false;
   keys.AgreeWith(held);

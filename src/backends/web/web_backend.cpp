@@ -47,6 +47,7 @@ std::uint32_t WebBackend::NowMs() {
 }
 
 void WebBackend::SleepUntil(std::uint32_t ms) {
+  TapArrows();
   TellReading();
   Present();
   VexaPageSleepUntil(startMs + ms, true);
@@ -54,6 +55,7 @@ void WebBackend::SleepUntil(std::uint32_t ms) {
 }
 
 void WebBackend::WaitPass() {
+  TapArrows();
   TakeKeys(KeyBudget::one);
   TellReading();
   Present();
@@ -86,11 +88,32 @@ void WebBackend::TakeKeys(KeyBudget budget) {
     const int scanByte = taken & 0xFF;
     if (scanByte == 0) {
       ReleaseAllKeys();  // the releases will go to another window
+      arrows.LetGoAll();
       continue;
+    }
+    const auto make = static_cast<std::uint8_t>(scanByte & 0x7F);
+    if (TypematicArrows::IsArrow(make)) {
+      if (scanByte < 0x80) {
+        arrows.Pressed(make, NowMs());
+      } else if (!arrows.Released(make, Tapping())) {
+        continue;  // the next pass lets go of it
+      }
     }
     const auto count = static_cast<std::size_t>(taken >> 8);
     KeyEvent(static_cast<std::uint8_t>(scanByte), std::string_view(chars, count));
     if (budget == KeyBudget::one) return;
+  }
+}
+
+bool WebBackend::Tapping() const {
+  return VexaPageMenuKeyRepeat() && !FrameUnderWay() && !ReadingCharacter();
+}
+
+// Every event the page has given has gone in when a pass begins.
+void WebBackend::TapArrows() {
+  const auto fed = [](std::uint8_t) { return true; };
+  for (const TypematicArrows::Change& change : arrows.BeginPass(Tapping(), NowMs(), fed)) {
+    KeyEvent(change.down ? change.make : static_cast<std::uint8_t>(change.make | 0x80), "");
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "machine/backend.h"
 #include "machine/graphics.h"
+#include "machine/typematic_arrows.h"
 
 class WebBackend : public Backend {
  public:
@@ -26,6 +27,9 @@ class WebBackend : public Backend {
   enum class KeyBudget { one, all };
 
   void TakeKeys(KeyBudget budget);
+  // A pass begins: the arrows as the page's "one item a press" has them.
+  void TapArrows();
+  bool Tapping() const;
   void TellReading();
   void Present();
   // Row y of the framebuffer into rgba in the colours' canvas words; true
@@ -36,6 +40,7 @@ class WebBackend : public Backend {
   bool open = false;
   int shownBkColour = -1;     // -1: the canvas holds nothing yet
   bool readingShown = false;  // what the page last heard of ReadKey's wait
+  TypematicArrows arrows;
   // RGBA bytes, as the canvas's ImageData reads them.
   std::array<std::uint32_t, screenWidth * screenHeight> rgba{};
 };

@@ -41,6 +41,11 @@ EM_JS(bool, VexaPageKeepsFiles, (), {
 
 EM_JS(void, VexaPageReadingName, (bool reading), {
   VexaTouch.readingName(reading);
+  VexaSpell.readingName(reading);
+});
+
+EM_JS(bool, VexaPageMenuKeyRepeat, (), {
+  return VexaMenuKeys.on();
 });
 
 EM_JS(void, VexaPageGameEnded, (), {

@@ -30,6 +30,8 @@ bool VexaPageKeepsFiles();
 void VexaPageReadingName(bool reading);
 // A game of the visit is over, its name entered: the page may send it.
 void VexaPageGameEnded();
+// Whether the player chose Up and Down in the menu a press at a time.
+bool VexaPageMenuKeyRepeat();
 // Where the watched recording is, for the page's panel.
 void VexaPageWatchPlace(const char* place);
 // Says beside the picture that the watched recording's claims are being

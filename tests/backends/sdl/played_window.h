@@ -26,6 +26,7 @@
 #include "scores/highscore_file.h"
 #include "scores/highscores.h"
 #include "shell/program.h"
+#include "shell/recorded_runs.h"
 #include "support/fresh_program.h"
 #include "support/host.h"
 #include "test_keyboard.h"
@@ -49,6 +50,18 @@ class PlayedWindow : public SdlBackend {
     status = RunProgram();
     return next < steps.size() ? steps[next].what : "";
   }
+  // The same, recorded into the file, with a program that leaves by itself
+  // after the last step (or is closed when it has not within the limit:
+  // "the program's own end").
+  std::string PlayRecordedToItsEnd(std::vector<PlayStep> playSteps, const std::string& recording) {
+    steps = std::move(playSteps);
+    next = 0;
+    quitWhenDone = false;
+    stepStart = std::chrono::steady_clock::now();
+    status = RunRecorded(*this, recording);
+    if (next < steps.size()) return steps[next].what;
+    return endedByLimit ? "the program's own end" : "";
+  }
   int Status() const { return status; }
 
   void SleepUntil(std::uint32_t ms) override {
@@ -64,13 +77,19 @@ class PlayedWindow : public SdlBackend {
   static constexpr auto stepLimit = std::chrono::seconds(20);
 
   void Look() {
-    if (next >= steps.size()) return;
     const auto now = std::chrono::steady_clock::now();
+    if (next >= steps.size()) {
+      if (!quitWhenDone && now - stepStart > stepLimit && !endedByLimit) {
+        endedByLimit = true;
+        RequestQuit();
+      }
+      return;
+    }
     if (steps[next].ready()) {
       if (steps[next].act) steps[next].act();
       ++next;
       stepStart = now;
-      if (next == steps.size()) RequestQuit();
+      if (next == steps.size() && quitWhenDone) RequestQuit();
     } else if (now - stepStart > stepLimit) {
       RequestQuit();
     }
@@ -79,6 +98,8 @@ class PlayedWindow : public SdlBackend {
   std::vector<PlayStep> steps;
   std::size_t next = 0;
   std::chrono::steady_clock::time_point stepStart;
+  bool quitWhenDone = true;
+  bool endedByLimit = false;
   int status = -1;
 };
 
@@ -91,7 +112,9 @@ class PlayedWindowTest : public ::testing::Test {
     graph = GraphicsDevice{};  // start-up opens it
     ResetKeyboard();
     TestKeyboard::held = {};
-    SetEnvironment("SDL_VIDEODRIVER", "dummy");
+    // A window script runs these on a display of its own, in real windows.
+    const char* const driver = std::getenv("VEXA_PLAYED_VIDEO_DRIVER");
+    SetEnvironment("SDL_VIDEODRIVER", driver != nullptr ? driver : "dummy");
     // The dummy driver gives no window the keyboard, and without it SDL
     // holds back every controller press.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

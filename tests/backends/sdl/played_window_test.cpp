@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "machine/console.h"
 #include "machine/keyboard.h"
 #include "options/config_file.h"
 #include "options/input_names.h"
@@ -32,11 +33,11 @@ InputNames SdlNames() {
           ControllerInputNamed};
 }
 
-TEST_F(PlayedWindowTest, AControllerPlaysFromTheMenuThroughAGameToThePauseBoxAndBack) {
+TEST_F(PlayedWindowTest, AControllerPlaysFromTheMenuThroughAGameAndSpellsItsName) {
   PlayedWindow& played = OpenWindow();
   std::unique_ptr<VirtualPad> pad;
   double startX = 0;
-  const std::string missed = played.Play({
+  std::vector<PlayStep> steps{
       {"the menu", [] { return Highlighted() == 0; },
        [&] { pad = std::make_unique<VirtualPad>(); }},
       {"the pad taken while the program runs", [&] { return pad->Taken(); },
@@ -84,18 +85,55 @@ TEST_F(PlayedWindowTest, AControllerPlaysFromTheMenuThroughAGameToThePauseBoxAnd
        [&] { pad->Button(SDL_CONTROLLER_BUTTON_START, true); }},
       {"Start closing the box", [] { return !PauseBoxShown(); },
        [&] { pad->Button(SDL_CONTROLLER_BUTTON_START, false); }},
-      {"the game ending at the name entry", NameEntryShown,
-       [&] { pad->Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true); }},  // types nothing
-      {"the D-pad held in the name entry", [] { return KeyHeld(keyLeft); },
-       [&] { pad->Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false); }},
-      {"the D-pad let go in the name entry", [] { return !KeyHeld(keyLeft); },
-       [&] { pad->Button(SDL_CONTROLLER_BUTTON_START, true); }},
-      {"Start taking the empty name", [] { return Highlighted() == 0; },
-       [&] { pad->Button(SDL_CONTROLLER_BUTTON_START, false); }},
-  });
+      {"the game ending at the name entry", [] { return NameEntryShown() && ReadingCharacter(); },
+       [&] { pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true); }},
+  };
+  // The name spelt: each press shows in the name at once (Right, A and B
+  // in the next one), and is let go before the next.
+  const struct {
+    SDL_GameControllerButton button;
+    const char* name;
+  } spelt[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "A"},    {SDL_CONTROLLER_BUTTON_DPAD_UP, "B"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "A"},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "A"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "A_"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "A9"},
+      {SDL_CONTROLLER_BUTTON_A, "A9"},         {SDL_CONTROLLER_BUTTON_DPAD_UP, "A9A"},
+      {SDL_CONTROLLER_BUTTON_B, "A9"},         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "A"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "AA"},
+  };
+  for (std::size_t i = 0; i < std::size(spelt); ++i) {
+    const auto& tap = spelt[i];
+    const std::string name = tap.name;
+    const auto next =
+        i + 1 < std::size(spelt) ? spelt[i + 1].button : SDL_CONTROLLER_BUTTON_INVALID;
+    steps.push_back({"the pad spelling " + name,
+                     [&, name, tap] {
+                       return pad->Shows(tap.button) && highScores.entries[2][1].Name() == name;
+                     },
+                     [&, tap] {
+                       EXPECT_FALSE(KeyHeld(keyUp) || KeyHeld(keyDown) || KeyHeld(keyLeft) ||
+                                    KeyHeld(keyRight) || KeyHeld(keySpace) || KeyHeld(keyAlt))
+                           << "a spelling press held its game key";
+                       pad->Button(tap.button, false);
+                     }});
+    steps.push_back({"the press let go", [&, tap] { return !pad->Shows(tap.button); },
+                     [&, next] {
+                       if (next != SDL_CONTROLLER_BUTTON_INVALID) pad->Button(next, true);
+                     }});
+  }
+  steps.push_back({"the stick up: B", [] { return true; },
+                   [&] { pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, -0.9); }});
+  steps.push_back({"the stick spelling AB", [] { return highScores.entries[2][1].Name() == "AB"; },
+                   [&] { pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 0); }});
+  steps.push_back({"the stick let go",
+                   [&] { return pad->ShowsAxis(SDL_CONTROLLER_AXIS_LEFTY) == 0; },
+                   [&] { pad->Button(SDL_CONTROLLER_BUTTON_START, true); }});
+  steps.push_back({"Start taking the name", [] { return Highlighted() == 0; },
+                   [&] { pad->Button(SDL_CONTROLLER_BUTTON_START, false); }});
+  const std::string missed = played.Play(std::move(steps));
   EXPECT_EQ(missed, "");
   EXPECT_EQ(played.Status(), 0);
-  EXPECT_EQ(highScores.entries[2][1].Name(), "Mr. Bezmen");
+  EXPECT_EQ(highScores.entries[2][1].Name(), "AB");
 }
 
 TEST_F(PlayedWindowTest, KeysBoundInTheConfigFilePlayAndTheOldAltDoesNothing) {
@@ -215,6 +253,36 @@ TEST_F(PlayedWindowTest, LosingTheWindowPausesAGameButMovesNothingInTheMenu) {
        }},
       {"Esc going on with the game", [] { return !PauseBoxShown() && game.playing; },
        [] { PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE); }},
+  });
+  EXPECT_EQ(missed, "");
+}
+
+TEST_F(PlayedWindowTest, WithKeyRepeatAPressMovesTheMenuOneItemAndHoldingRepeats) {
+  WindowOptions options;
+  options.menuKeyRepeat = true;
+  PlayedWindow& played = OpenWindow(options);
+  int before = -1;
+  const std::string missed = played.Play({
+      {"the menu", [] { return Highlighted() == 0; },
+       [] { PushKey(SDL_KEYDOWN, SDL_SCANCODE_DOWN); }},
+      {"Down moving the highlight", [] { return Highlighted() == 1; }, nullptr},
+      {"the table letting go of Down still held", [] { return !KeyHeld(keyDown); },
+       [] { EXPECT_EQ(Highlighted(), 1) << "more than one item for one press"; }},
+      {"the repeat moving it on", [] { return Highlighted() >= 2; },
+       [] { PushKey(SDL_KEYUP, SDL_SCANCODE_DOWN); }},
+      {"Down let go", [] { return !KeyHeld(keyDown); },
+       [&] {
+         before = Highlighted();
+         // Pressed and let go before a pass could see it.
+         PushKey(SDL_KEYDOWN, SDL_SCANCODE_UP);
+         PushKey(SDL_KEYUP, SDL_SCANCODE_UP);
+       }},
+      {"the tap moving it one item up", [&] { return Highlighted() == before - 1; }, nullptr},
+      {"menu passes after the tap", AfterWaits(30),
+       [&] {
+         EXPECT_EQ(Highlighted(), before - 1);
+         EXPECT_FALSE(KeyHeld(keyUp));
+       }},
   });
   EXPECT_EQ(missed, "");
 }

@@ -26,6 +26,14 @@ class VirtualPad {
   bool Taken() const {
     return joystick != nullptr && SDL_GameControllerFromInstanceID(Id()) != nullptr;
   }
+  // What the program's controller reads of it: SDL has queued the events
+  // of every change before.
+  bool Shows(SDL_GameControllerButton button) const {
+    return SDL_GameControllerGetButton(SDL_GameControllerFromInstanceID(Id()), button) != 0;
+  }
+  double ShowsAxis(SDL_GameControllerAxis axis) const {
+    return SDL_GameControllerGetAxis(SDL_GameControllerFromInstanceID(Id()), axis) / 32767.0;
+  }
   void Button(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
   }

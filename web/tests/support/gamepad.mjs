@@ -1,0 +1,48 @@
+import {deadlineMs} from './browser.mjs';
+
+// A gamepad the test holds: navigator.getGamepads answers with it, and the
+// browser tells of it as of a real one once the page listens for gamepads.
+export async function stubGamepad(context) {
+  await context.addInitScript(() => {
+    const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+    window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
+                          buttons, axes: [0, 0, 0, 0], timestamp: 0};
+    window.vexaTestPadReads = 0;
+    navigator.getGamepads = () => {
+      ++window.vexaTestPadReads;
+      return [window.vexaTestPad, null, null, null];
+    };
+    // The page listens only part of the time, so an event sent at a moment
+    // of the test's choosing could find nobody listening.
+    const listen = window.addEventListener.bind(window);
+    let told = false;
+    window.addEventListener = (type, listener, options) => {
+      listen(type, listener, options);
+      if (type !== 'gamepadconnected' || told) return;
+      told = true;
+      const connected = new Event('gamepadconnected');
+      connected.gamepad = window.vexaTestPad;
+      window.dispatchEvent(connected);
+    };
+  });
+}
+
+// The standard layout's buttons by their index.
+export const padButtons = {
+  a: 0, b: 1, back: 8, start: 9, up: 12, down: 13, left: 14, right: 15,
+};
+
+// Returns how often the page had read the pad by then.
+export function setPadButton(page, index, down) {
+  return page.evaluate(([i, pressed]) => {
+    window.vexaTestPad.buttons[i] = {pressed, touched: pressed, value: pressed ? 1 : 0};
+    return window.vexaTestPadReads;
+  }, [index, down]);
+}
+
+// The button set, and read by the page since.
+export async function setPadButtonSeen(page, index, down) {
+  const reads = await setPadButton(page, index, down);
+  await page.waitForFunction((before) => window.vexaTestPadReads > before, reads,
+                             {polling: 5, timeout: deadlineMs});
+}
