@@ -19,12 +19,12 @@ namespace {
 constexpr int checkSpeedMargin = 100;
 constexpr int leastCheckSeconds = 10;
 
-// How long a send waits for a verifier, told to one turned away.
+// When a send turned away by busy verifiers may try again.
 constexpr int busyRetrySeconds = 5;
 // A minute's sends are counted over the last sixty seconds.
 constexpr int sendWindowSeconds = 60;
 
-std::string UtcNow(std::int64_t unixSeconds) {
+std::string UtcText(std::int64_t unixSeconds) {
   const std::time_t time = static_cast<std::time_t>(unixSeconds);
   std::tm parts{};
   gmtime_r(&time, &parts);
@@ -61,7 +61,7 @@ void AnswerRefusal(httplib::Response& response, const Verification& verification
 // The proven games that enter, and those left out with the reason.
 VerifiedRun RunOf(const Verification& verification, const std::string& body,
                   std::int64_t unixSeconds, nlohmann::json& leftOut) {
-  VerifiedRun run{ContentHash(body), body, verification.version, UtcNow(unixSeconds), {}};
+  VerifiedRun run{ContentHash(body), body, verification.version, UtcText(unixSeconds), {}};
   for (const HallGame& game : verification.games) {
     const std::string problem = NameProblem(game.name);
     if (problem.empty()) {
