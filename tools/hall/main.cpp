@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
     return failed;
   }
 
+  if (!std::filesystem::is_directory(settings.site)) {
+    std::cerr << "vexa-hall: no site at " << settings.site << ": only the API is served\n";
+  }
   std::unique_ptr<HallStore> store;
   try {
     store = OpenHallStore(settings.db);

@@ -101,14 +101,17 @@ void RunSending::Answer(const httplib::Request& request, httplib::Response& resp
   }
   std::string recording;
   const std::size_t limit = static_cast<std::size_t>(settings_.bodyLimit);
+  // A Content-Length over the limit stops the reading before any byte.
+  bool over = request.get_header_value<std::uint64_t>("Content-Length") > limit;
   const bool whole = body([&](const char* data, std::size_t length) {
-    if (length > limit - recording.size()) return false;
-    recording.append(data, length);
-    return true;
+    over = length > limit - recording.size();
+    if (!over) recording.append(data, length);
+    return !over;
   });
   if (!whole) {
     // The rest of the body is never read: the connection goes with it.
     response.set_header("Connection", "close");
+    if (!over) return AnswerError(response, 400, "bad request", "the body ended part way");
     return AnswerError(response, 413, "too large",
                        "the body is over the limit of " + std::to_string(limit) + " bytes");
   }
