@@ -112,6 +112,8 @@ class Cases:
         status, headers, body = self.hall.request("GET", "/api/recordings/" + hash_)
         assert status == 200 and body == self.claimed.encode()
         assert headers["Content-Type"].startswith("text/plain")
+        assert headers["X-Content-Type-Options"] == "nosniff"
+        assert headers["Content-Security-Policy"] == "default-src 'none'; sandbox"
         status, headers, _ = self.hall.request("GET", "/api/recordings/%s?download=1" % hash_)
         assert headers["Content-Disposition"] == \
             'attachment; filename="vexa-%s.vexa"' % hash_[:12]
