@@ -162,7 +162,7 @@ std::string NetworkConfinement() {
   if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return "none";
   switch (static_cast<NetworkConfinementKind>(WEXITSTATUS(status))) {
     case NetworkConfinementKind::networkNamespace:
-      return "a network namespace of its own";
+      return "a network namespace of its own and a system call filter";
     case NetworkConfinementKind::socketFilter:
       return "a system call filter refusing every socket but a local one";
     case NetworkConfinementKind::none:

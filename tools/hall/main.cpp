@@ -26,6 +26,8 @@ std::string ReplayBeside(const char* argv0) {
 }
 
 void AddOptions(CLI::App& app, HallSettings& settings) {
+  // Given twice, the last one counts: scripts/hall.sh's own come first.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--db", settings.db, "An SQLite file, or a postgresql:// address")
       ->capture_default_str();
   app.add_option("--listen", settings.listen, "The address to listen on")->capture_default_str();
@@ -70,6 +72,9 @@ int main(int argc, char** argv) {
     return failed;
   }
 
+  if (!std::filesystem::is_directory(settings.site)) {
+    std::cerr << "vexa-hall: no site at " << settings.site << ": only the API is served\n";
+  }
   std::unique_ptr<HallStore> store;
   try {
     store = OpenHallStore(settings.db);

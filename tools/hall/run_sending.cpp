@@ -19,12 +19,12 @@ namespace {
 constexpr int checkSpeedMargin = 100;
 constexpr int leastCheckSeconds = 10;
 
-// How long a send waits for a verifier, told to one turned away.
+// When a send turned away by busy verifiers may try again.
 constexpr int busyRetrySeconds = 5;
 // A minute's sends are counted over the last sixty seconds.
 constexpr int sendWindowSeconds = 60;
 
-std::string UtcNow(std::int64_t unixSeconds) {
+std::string UtcText(std::int64_t unixSeconds) {
   const std::time_t time = static_cast<std::time_t>(unixSeconds);
   std::tm parts{};
   gmtime_r(&time, &parts);
@@ -61,7 +61,7 @@ void AnswerRefusal(httplib::Response& response, const Verification& verification
 // The proven games that enter, and those left out with the reason.
 VerifiedRun RunOf(const Verification& verification, const std::string& body,
                   std::int64_t unixSeconds, nlohmann::json& leftOut) {
-  VerifiedRun run{ContentHash(body), body, verification.version, UtcNow(unixSeconds), {}};
+  VerifiedRun run{ContentHash(body), body, verification.version, UtcText(unixSeconds), {}};
   for (const HallGame& game : verification.games) {
     const std::string problem = NameProblem(game.name);
     if (problem.empty()) {
@@ -101,14 +101,17 @@ void RunSending::Answer(const httplib::Request& request, httplib::Response& resp
   }
   std::string recording;
   const std::size_t limit = static_cast<std::size_t>(settings_.bodyLimit);
+  // A Content-Length over the limit stops the reading before any byte.
+  bool over = request.get_header_value<std::uint64_t>("Content-Length") > limit;
   const bool whole = body([&](const char* data, std::size_t length) {
-    if (length > limit - recording.size()) return false;
-    recording.append(data, length);
-    return true;
+    over = length > limit - recording.size();
+    if (!over) recording.append(data, length);
+    return !over;
   });
   if (!whole) {
     // The rest of the body is never read: the connection goes with it.
     response.set_header("Connection", "close");
+    if (!over) return AnswerError(response, 400, "bad request", "the body ended part way");
     return AnswerError(response, 413, "too large",
                        "the body is over the limit of " + std::to_string(limit) + " bytes");
   }

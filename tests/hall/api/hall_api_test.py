@@ -17,6 +17,9 @@ import traceback
 from hall_process import Hall
 
 BODY_LIMIT = 64 * 1024
+# The longest a send's answer may take: a check of the sanitizer build's
+# runs twenty times as long as the optimised one's.
+CHECK_DEADLINE_S = 120
 SESSION_LIMIT_MINUTES = 90
 SECRET = "the diver's own pearls"
 HEADING = "0 program vexa 0.53\n0 format 1\n"
@@ -109,6 +112,8 @@ class Cases:
         status, headers, body = self.hall.request("GET", "/api/recordings/" + hash_)
         assert status == 200 and body == self.claimed.encode()
         assert headers["Content-Type"].startswith("text/plain")
+        assert headers["X-Content-Type-Options"] == "nosniff"
+        assert headers["Content-Security-Policy"] == "default-src 'none'; sandbox"
         status, headers, _ = self.hall.request("GET", "/api/recordings/%s?download=1" % hash_)
         assert headers["Content-Disposition"] == \
             'attachment; filename="vexa-%s.vexa"' % hash_[:12]
@@ -183,14 +188,15 @@ class Cases:
     def test_busy_verifiers(self):
         busy = self.start("--verifiers", "1", "--queue", "0", "--sends-per-minute", "1000")
         slow = {}
+        # A second's check (twenty under the sanitizers) to find busy.
         sending = threading.Thread(target=lambda: slow.update(answer=self.send(
-            idle_session(60), busy)))
+            idle_session(20), busy)))
         sending.start()
         busy.wait_for_check()
         status, headers, answer = self.send(self.claimed.encode(), busy)
         assert (status, answer["error"]) == (503, "busy"), (status, answer)
         assert int(headers["Retry-After"]) > 0
-        sending.join(60)
+        sending.join(CHECK_DEADLINE_S)
         status, _, answer = slow["answer"]
         assert status == 201 and answer["entered"] == [], (status, answer)
 

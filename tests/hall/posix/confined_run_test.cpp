@@ -61,7 +61,7 @@ TEST(ConfinedRun, RunsUnderItsLimits) {
   }
 }
 
-TEST(ConfinedRun, CannotForkOrReachTheNetwork) {
+TEST(ConfinedRun, CannotReachTheNetwork) {
   // A server of the test's own on the loopback, which the child must not reach.
   const int server = socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(server, 0);
@@ -74,25 +74,23 @@ TEST(ConfinedRun, CannotForkOrReachTheNetwork) {
   ASSERT_EQ(getsockname(server, reinterpret_cast<sockaddr*>(&address), &length), 0);
   const std::string port = std::to_string(ntohs(address.sin_port));
 
-  const ConfinedResult python = RunConfined({"/usr/bin/python3",
-                                             {"-c",
-                                              "import socket\n"
-                                              "try:\n"
-                                              "    socket.create_connection(('127.0.0.1', " +
-                                                  port +
-                                                  "), timeout=5)\n"
-                                                  "    print('reached')\n"
-                                                  "except OSError:\n"
-                                                  "    print('unreached')\n"
-                                                  "socket.socket(socket.AF_UNIX).close()\n"
-                                                  "print('local socket')\n"},
-                                             "run.vexa",
-                                             ""},
-                                            {});
+  const char* script =
+      "import socket, sys\n"
+      "try:\n"
+      "    socket.create_connection(('127.0.0.1', int(sys.argv[1])), timeout=5)\n"
+      "    print('reached')\n"
+      "except OSError:\n"
+      "    print('unreached')\n"
+      "socket.socket(socket.AF_UNIX).close()\n"
+      "print('local socket')\n";
+  const ConfinedResult python =
+      RunConfined({"/usr/bin/python3", {"-c", script, port}, "run.vexa", ""}, {});
   close(server);
   ASSERT_EQ(python.end, ConfinedResult::End::exited) << python.problem;
   EXPECT_EQ(python.output, "unreached\nlocal socket\n");
+}
 
+TEST(ConfinedRun, CannotFork) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "a sanitizer build's child may fork: its leak check at the end needs to";
 #endif
