@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "backends/sdl/input_map.h"
+#include "backends/sdl/message_box.h"
 #include "backends/sdl/sdl_backend.h"
 #include "core/language.h"
 #include "host/fatal_error.h"
@@ -53,6 +54,7 @@ int Play(Backend& backend, const std::string& recording) {
 int main(int argc, char** argv) {
   PrepareStandardOutput();
   GuardWrites();
+  UseFatalErrorBox(ShowMessageBox);
   CommandLine commandLine = ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   language = commandLine.options.language;
