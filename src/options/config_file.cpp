@@ -110,16 +110,18 @@ void ConfigReader::ReadLanguage(const toml::node& value, Language& language) {
 
 void ConfigReader::ReadWindow(const toml::table& window, WindowOptions& options) {
   WarnUnknown(window, "window", false, {"fullscreen", "scale", "pause_on_focus_loss"});
+  // True when the key held a flag.
   const auto readFlag = [&](std::string_view key, bool& flag) {
     const toml::node* const value = window.get(key);
-    if (value == nullptr) return;
+    if (value == nullptr) return false;
     if (const auto chosen = value->value_exact<bool>()) {
       flag = *chosen;
-    } else {
-      Warn(value->source(), "window." + std::string(key), "expected true or false");
+      return true;
     }
+    Warn(value->source(), "window." + std::string(key), "expected true or false");
+    return false;
   };
-  readFlag("fullscreen", options.fullscreen);
+  if (readFlag("fullscreen", options.fullscreen)) options.fullscreenChosen = true;
   readFlag("pause_on_focus_loss", options.pauseOnFocusLoss);
   if (const toml::node* scale = window.get("scale")) ReadScale(*scale, options);
 }
@@ -127,12 +129,14 @@ void ConfigReader::ReadWindow(const toml::table& window, WindowOptions& options)
 void ConfigReader::ReadScale(const toml::node& value, WindowOptions& options) {
   if (const auto text = value.value_exact<std::string>(); text && *text == "fill") {
     options.fill = true;
+    options.scaleChosen = true;
     return;
   }
   const auto factor = value.value_exact<std::int64_t>();
   if (factor && *factor >= 1 && *factor <= largestScale) {
     options.scale = static_cast<int>(*factor);
     options.fill = false;
+    options.scaleChosen = true;
     return;
   }
   Warn(value.source(), "window.scale",

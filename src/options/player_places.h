@@ -14,6 +14,10 @@ std::string PlayerDataFolder(const std::string& hostFolder = HostPlayerFolder())
 // folder, else $XDG_CONFIG_HOME/vexa/vexa.toml (else ~/.config/vexa/...);
 // empty when no rule gives a place.
 std::string PlayerConfigFile(const std::string& hostFolder = HostPlayerFolder());
+// Where the window's place is kept: window in VEXA in the host's folder,
+// else $XDG_STATE_HOME/vexa/window (else ~/.local/state/vexa/window); empty
+// when no rule gives a place.
+std::string PlayerWindowFile(const std::string& hostFolder = HostPlayerFolder());
 
 // How the help and the config's comment name both places, and why
 // --user-data finds none.

@@ -72,6 +72,11 @@ struct WindowOptions {
   // that fits the window, or with `fill` the largest 4:3 area.
   int scale = 2;
   bool fill = false;
+  // Given on the command line or in the config: the window's kept place
+  // gives way to them, and a scale chosen keeps whole factors.
+  bool fullscreenChosen = false;
+  bool scaleChosen = false;
+  std::string placeFile;  // where the window's place is kept; empty: nowhere
   bool pauseOnFocusLoss = true;
   Bindings keys = DefaultKeyBindings();
   Bindings buttons = DefaultButtonBindings();

@@ -8,6 +8,7 @@
 #include "backends/sdl/input_map.h"
 #include "backends/sdl/message_box.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/window_icon.h"
 #include "core/language.h"
 #include "host/fatal_error.h"
 #include "host/player_folder.h"
@@ -79,7 +80,9 @@ int main(int argc, char** argv) {
     }
   }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
+  commandLine.options.window.placeFile = PlayerWindowFile();
   SdlBackend backend(commandLine.options.window);
+  backend.UseIcon(windowIconPixels, windowIconSide);
   if (!commandLine.options.playPath.empty()) return Play(backend, commandLine.options.playPath);
   if (!commandLine.options.recordPath.empty()) {
     return RunRecorded(backend, commandLine.options.recordPath);
