@@ -45,7 +45,9 @@ FirstWindow ChooseFirstWindow(const WindowOptions& options, const std::optional<
     first.height = kept->height;
   } else if (first.fill && !options.scaleChosen) {
     const int height = screens.usable.height - screens.usable.height / frameShare;
-    first.height = std::max(screenHeight, std::min(height, screens.usable.width * 3 / 4));
+    // A height of whole thirds, so that the picture fills it exactly at 4:3.
+    const int fitting = std::max(screenHeight, std::min(height, screens.usable.width * 3 / 4));
+    first.height = fitting - fitting % 3;
     first.width = first.height * 4 / 3;
   } else {
     const int factor = std::min(std::clamp(options.scale, 1, largestScale),

@@ -32,7 +32,7 @@ TEST(FirstWindow, OnAnEmptiedScreenFilledAtTheLargestSizeThatFits) {
     int width, height, windowWidth, windowHeight;
     bool fill;
   } cases[] = {
-      {1366, 768, 960, 720, true},    {1280, 720, 900, 675, true},    {1600, 900, 1125, 844, true},
+      {1366, 768, 960, 720, true},    {1280, 720, 900, 675, true},    {1600, 900, 1124, 843, true},
       {1920, 1080, 1280, 960, false}, {1600, 1200, 1280, 960, false}, {800, 600, 640, 480, false},
   };
   for (const auto& c : cases) {
