@@ -2,6 +2,7 @@
 #include "options/player_places.h"
 
 #include "options/config_file.h"
+#include "options/pictures_folder.h"
 #include "options/window_state.h"
 #include "options/xdg_directories.h"
 
@@ -28,6 +29,10 @@ std::string PlayerConfigFile(const std::string& hostFolder) {
 
 std::string PlayerWindowFile(const std::string& hostFolder) {
   return hostFolder.empty() ? WindowStateFile() : VexaFolder(hostFolder) + "\\window";
+}
+
+std::string PlayerScreenshotFolder(const std::string& hostFolder) {
+  return hostFolder.empty() ? PlayerPicturesFolder() : std::string{};
 }
 
 std::string PlayerDataFolderName(const char* hostName) {

@@ -76,7 +76,8 @@ struct WindowOptions {
   // gives way to them, and a scale chosen keeps whole factors.
   bool fullscreenChosen = false;
   bool scaleChosen = false;
-  std::string placeFile;  // where the window's place is kept; empty: nowhere
+  std::string placeFile;         // where the window's place is kept; empty: nowhere
+  std::string screenshotFolder;  // where F12 writes, made when missing; empty: here
   bool pauseOnFocusLoss = true;
   Bindings keys = DefaultKeyBindings();
   Bindings buttons = DefaultButtonBindings();

@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "host/files.h"
 #include "machine/graphics.h"
+#include "options/small_file.h"
 #include "options/xdg_directories.h"
 
 namespace {
@@ -70,24 +70,9 @@ std::optional<WindowPlace> WindowPlaceOfText(std::string_view text) {
 }
 
 std::optional<WindowPlace> ReadWindowPlace(const std::string& file) {
-  // Only a regular file, and never more of it than a place takes.
-  const int fd = OpenWithoutWaiting(file.c_str());
-  if (fd < 0) return std::nullopt;
-  std::string text(longestText + 1, '\0');
-  std::size_t got = 0;
-  if (RegularFileError(fd) == 0) {
-    for (long moved = 1; moved > 0 && got < text.size();) {
-      moved = ReadFromFile(fd, reinterpret_cast<unsigned char*>(text.data()) + got,
-                           static_cast<int>(text.size() - got));
-      if (moved > 0) got += static_cast<std::size_t>(moved);
-      if (moved < 0) got = text.size();  // a failed read is no place
-    }
-  } else {
-    got = text.size();
-  }
-  CloseFile(fd);
-  text.resize(got);
-  return WindowPlaceOfText(text);
+  const std::optional<std::string> text = ReadSmallFile(file, longestText);
+  if (!text) return std::nullopt;
+  return WindowPlaceOfText(*text);
 }
 
 int WriteWindowPlace(const std::string& file, const WindowPlace& place) {

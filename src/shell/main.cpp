@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
   }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
   commandLine.options.window.placeFile = PlayerWindowFile();
+  if (commandLine.options.userData) {
+    commandLine.options.window.screenshotFolder = PlayerScreenshotFolder();
+  }
   SdlBackend backend(commandLine.options.window);
   backend.UseIcon(windowIconPixels, windowIconSide);
   if (!commandLine.options.playPath.empty()) return Play(backend, commandLine.options.playPath);

@@ -97,6 +97,7 @@ bool SdlBackend::OpenScreen(std::string& failure) {
   }
   if (window == nullptr) return false;
   ShowIcon();
+  title.Open(window);
   // Never smaller than one screen, so the factor never drops below 1.
   SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
   presenter.Open(window);
@@ -150,7 +151,7 @@ bool SdlBackend::OpenWindow(std::string& failure) {
 
 // In the title, which the desktop shows beside the picture, never in it.
 void SdlBackend::ShowWatchPlace(const std::string& place) {
-  if (window != nullptr) SDL_SetWindowTitle(window, ("VEXA: " + place).c_str());
+  title.Own("VEXA: " + place);
 }
 
 void SdlBackend::CloseScreen() {
@@ -158,6 +159,7 @@ void SdlBackend::CloseScreen() {
   memory.Keep(window);
   input.Close();
   presenter.Close();
+  title.Open(nullptr);
   SDL_DestroyWindow(window);
   window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -240,6 +242,7 @@ void SdlBackend::AwaitEvents(Clock::duration limit) {
 
 void SdlBackend::TakeEvents() {
   if (window == nullptr) return;
+  title.Tick(Clock::now());
   // All of them, however many came: the queue never fills and drops one.
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
@@ -292,11 +295,20 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 void SdlBackend::SaveScreenshot() {
+  namespace fs = std::filesystem;
+  const fs::path folder = options.screenshotFolder;
+  std::error_code error;
+  if (!folder.empty()) fs::create_directories(folder, error);
   const std::string name =
-      FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
-  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
-    std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
+      FreeScreenshotName([&folder](const std::string& file) { return fs::exists(folder / file); });
+  const fs::path path = folder / name;
+  if (error || !WriteScreenshot(path.string(), graph.Pixels(), graph.BkColour())) {
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    std::fprintf(stderr, "vexa: %s not saved: %s\n", path.string().c_str(), reason.c_str());
+    title.Notice(name + " not saved: " + reason, Clock::now());
     return;
   }
   NoteScreenshot(name);
+  const fs::path where = fs::absolute(path, error).parent_path();
+  title.Notice(name + " saved in " + (error ? folder.string() : where.string()), Clock::now());
 }

@@ -12,6 +12,7 @@
 #include "backends/sdl/sdl_events.h"
 #include "backends/sdl/sdl_present.h"
 #include "backends/sdl/window_memory.h"
+#include "backends/sdl/window_title.h"
 #include "machine/backend.h"
 #include "options/window_options.h"
 
@@ -67,4 +68,5 @@ class SdlBackend : public Backend {
   SdlPresenter presenter;
   SdlInputRouter input;
   WindowMemory memory;
+  WindowTitle title;
 };
