@@ -29,14 +29,17 @@ void WindowMemory::TakePlace(SDL_Window* window) {
   // Fullscreen covers the screen; the window's own place is the one it
   // goes back to.
   if (!place || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
-  // The frame's corner: where a window placed at it is put back, its
-  // picture inside the frame as before.
-  int top = 0;
-  int left = 0;
-  SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
   SDL_GetWindowPosition(window, &place->x, &place->y);
-  place->x -= left;
-  place->y -= top;
+  // An X window manager puts a new window's frame where it asks to be, the
+  // picture inside it lower down: the frame's corner is kept. Elsewhere a
+  // window is placed by its picture.
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+    place->x -= left;
+    place->y -= top;
+  }
   SDL_GetWindowSize(window, &place->width, &place->height);
 }
 
