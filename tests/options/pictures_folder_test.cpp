@@ -43,10 +43,12 @@ TEST(PicturesFolder, VexaInTheFolderTheConfigsUserDirsNames) {
   const std::string config = (scratch.Path() / "config").string();
   std::filesystem::create_directory(config);
   EXPECT_EQ(PlayerPicturesFolder(config.c_str(), "/home/p"), "/home/p/Pictures/VEXA");
-  std::ofstream(config + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Obrazky\"\n";
+  std::ofstream(config + "/user-dirs.dirs", std::ios::binary)
+      << "XDG_PICTURES_DIR=\"$HOME/Obrazky\"\n";
   EXPECT_EQ(PlayerPicturesFolder(config.c_str(), "/home/p"), "/home/p/Obrazky/VEXA");
   // A file too long to be the user directories' is none of theirs.
-  std::ofstream(config + "/user-dirs.dirs", std::ios::app) << std::string(1 << 20, '#');
+  std::ofstream(config + "/user-dirs.dirs", std::ios::binary | std::ios::app)
+      << std::string(1 << 20, '#');
   EXPECT_EQ(PlayerPicturesFolder(config.c_str(), "/home/p"), "/home/p/Pictures/VEXA");
   EXPECT_EQ(PlayerPicturesFolder(nullptr, nullptr), "");
 }
