@@ -70,6 +70,8 @@ void ApplyGiven(const Given& given, Options& options) {
   WindowOptions& window = options.window;
   if (given.fullscreen) window.fullscreen = true;
   if (given.window) window.fullscreen = false;
+  if (given.fullscreen || given.window) window.fullscreenChosen = true;
+  if (!given.scale.empty()) window.scaleChosen = true;
   if (given.scale == "fill") {
     window.fill = true;
   } else if (!given.scale.empty()) {

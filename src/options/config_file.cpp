@@ -36,8 +36,8 @@ class ConfigReader {
   void ReadLanguage(const toml::node& value, Language& language);
   void ReadWindow(const toml::table& window, WindowOptions& options);
   void ReadMenu(const toml::table& menu, WindowOptions& options);
-  // A true or false of the section, or a warning.
-  void ReadFlag(const toml::table& section, std::string_view sectionName, std::string_view key,
+  // A true or false of the section, or a warning; true when the key held one.
+  bool ReadFlag(const toml::table& section, std::string_view sectionName, std::string_view key,
                 bool& flag);
   void ReadScale(const toml::node& value, WindowOptions& options);
   void ReadController(const toml::table& controller, WindowOptions& options);
@@ -115,7 +115,7 @@ void ConfigReader::ReadLanguage(const toml::node& value, Language& language) {
 
 void ConfigReader::ReadWindow(const toml::table& window, WindowOptions& options) {
   WarnUnknown(window, "window", false, {"fullscreen", "scale", "pause_on_focus_loss"});
-  ReadFlag(window, "window", "fullscreen", options.fullscreen);
+  if (ReadFlag(window, "window", "fullscreen", options.fullscreen)) options.fullscreenChosen = true;
   ReadFlag(window, "window", "pause_on_focus_loss", options.pauseOnFocusLoss);
   if (const toml::node* scale = window.get("scale")) ReadScale(*scale, options);
 }
@@ -125,27 +125,30 @@ void ConfigReader::ReadMenu(const toml::table& menu, WindowOptions& options) {
   ReadFlag(menu, "menu", "key_repeat", options.menuKeyRepeat);
 }
 
-void ConfigReader::ReadFlag(const toml::table& section, std::string_view sectionName,
+bool ConfigReader::ReadFlag(const toml::table& section, std::string_view sectionName,
                             std::string_view key, bool& flag) {
   const toml::node* const value = section.get(key);
-  if (value == nullptr) return;
+  if (value == nullptr) return false;
   if (const auto chosen = value->value_exact<bool>()) {
     flag = *chosen;
-  } else {
-    Warn(value->source(), std::string(sectionName) + "." + std::string(key),
-         "expected true or false");
+    return true;
   }
+  Warn(value->source(), std::string(sectionName) + "." + std::string(key),
+       "expected true or false");
+  return false;
 }
 
 void ConfigReader::ReadScale(const toml::node& value, WindowOptions& options) {
   if (const auto text = value.value_exact<std::string>(); text && *text == "fill") {
     options.fill = true;
+    options.scaleChosen = true;
     return;
   }
   const auto factor = value.value_exact<std::int64_t>();
   if (factor && *factor >= 1 && *factor <= largestScale) {
     options.scale = static_cast<int>(*factor);
     options.fill = false;
+    options.scaleChosen = true;
     return;
   }
   Warn(value.source(), "window.scale",

@@ -2,6 +2,8 @@
 #include "options/player_places.h"
 
 #include "options/config_file.h"
+#include "options/pictures_folder.h"
+#include "options/window_state.h"
 #include "options/xdg_directories.h"
 
 namespace {
@@ -23,6 +25,14 @@ std::string PlayerDataFolder(const std::string& hostFolder) {
 
 std::string PlayerConfigFile(const std::string& hostFolder) {
   return hostFolder.empty() ? DefaultConfigPath() : VexaFolder(hostFolder) + "\\vexa.toml";
+}
+
+std::string PlayerWindowFile(const std::string& hostFolder) {
+  return hostFolder.empty() ? WindowStateFile() : VexaFolder(hostFolder) + "\\window";
+}
+
+std::string PlayerScreenshotFolder(const std::string& hostFolder) {
+  return hostFolder.empty() ? PlayerPicturesFolder() : std::string{};
 }
 
 std::string PlayerDataFolderName(const char* hostName) {

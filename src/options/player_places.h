@@ -14,6 +14,14 @@ std::string PlayerDataFolder(const std::string& hostFolder = HostPlayerFolder())
 // folder, else $XDG_CONFIG_HOME/vexa/vexa.toml (else ~/.config/vexa/...);
 // empty when no rule gives a place.
 std::string PlayerConfigFile(const std::string& hostFolder = HostPlayerFolder());
+// Where the window's place is kept: window in VEXA in the host's folder,
+// else $XDG_STATE_HOME/vexa/window (else ~/.local/state/vexa/window); empty
+// when no rule gives a place.
+std::string PlayerWindowFile(const std::string& hostFolder = HostPlayerFolder());
+// Where --user-data's F12 pictures go: VEXA in the XDG pictures folder;
+// empty (the current directory, as without it) on a host with a folder of
+// its own, or where no rule gives a place.
+std::string PlayerScreenshotFolder(const std::string& hostFolder = HostPlayerFolder());
 
 // How the help and the config's comment name both places, and why
 // --user-data finds none.

@@ -72,6 +72,12 @@ struct WindowOptions {
   // that fits the window, or with `fill` the largest 4:3 area.
   int scale = 2;
   bool fill = false;
+  // Given on the command line or in the config: the window's kept place
+  // gives way to them, and a scale chosen keeps whole factors.
+  bool fullscreenChosen = false;
+  bool scaleChosen = false;
+  std::string placeFile;         // where the window's place is kept; empty: nowhere
+  std::string screenshotFolder;  // where F12 writes, made when missing; empty: here
   bool pauseOnFocusLoss = true;
   // Up and Down in the menu a press at a time, repeating while held.
   bool menuKeyRepeat = false;

@@ -36,8 +36,8 @@ std::string StoredPath() {
 const char* Remedy(std::string_view place) {
   if (place == "SaveHighScores") {
     return "The scores cannot be saved to that file. Let the player write to it and to its "
-           "folder, or start VEXA with --user-data (as its Start menu shortcut does) to keep "
-           "them in the player's own data folder.";
+           "folder, or start VEXA with --user-data (as its menu entry and Start menu shortcut do) "
+           "to keep them in the player's own data folder.";
   }
   return "The high-score file cannot be read. Put back a good copy, or move it away and "
          "VEXA starts a new table.";

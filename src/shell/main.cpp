@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "backends/sdl/input_map.h"
+#include "backends/sdl/message_box.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/window_icon.h"
 #include "core/language.h"
 #include "host/fatal_error.h"
 #include "host/player_folder.h"
@@ -53,6 +55,7 @@ int Play(Backend& backend, const std::string& recording) {
 int main(int argc, char** argv) {
   PrepareStandardOutput();
   GuardWrites();
+  UseFatalErrorBox(ShowMessageBox);
   CommandLine commandLine = ReadCommandLine(argc, argv, SdlInputNames(), std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   language = commandLine.options.language;
@@ -77,7 +80,12 @@ int main(int argc, char** argv) {
     }
   }
   SetHighScoreDirectory(ScoreDirectory(commandLine.options));
+  commandLine.options.window.placeFile = PlayerWindowFile();
+  if (commandLine.options.userData) {
+    commandLine.options.window.screenshotFolder = PlayerScreenshotFolder();
+  }
   SdlBackend backend(commandLine.options.window);
+  backend.UseIcon(windowIconPixels, windowIconSide);
   if (!commandLine.options.playPath.empty()) return Play(backend, commandLine.options.playPath);
   if (!commandLine.options.recordPath.empty()) {
     return RunRecorded(backend, commandLine.options.recordPath);

@@ -155,6 +155,35 @@ TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
                            ":2: window.fullscreen: expected true or false; ignored\n");
 }
 
+// What the player chose wins over the window's kept place and the fill a
+// screen would get: only a choice that took counts.
+TEST_F(CommandLineTest, TheWindowChoicesMadeAreMarked) {
+  if (HostNamesThePlayersFolder()) GTEST_SKIP() << "the usual config file is the player's";
+  const fs::path config = scratch / "config" / "vexa" / "vexa.toml";
+  const struct {
+    std::string config;
+    std::vector<std::string> args;
+    bool fullscreenChosen, scaleChosen;
+  } cases[] = {
+      {"", {}, false, false},
+      {"", {"--window"}, true, false},
+      {"", {"--fullscreen", "--scale", "1"}, true, true},
+      {"", {"--scale", "fill"}, false, true},
+      {"[window]\nfullscreen = false\nscale = 2\n", {}, true, true},
+      {"[window]\nscale = \"fill\"\n", {}, false, true},
+      {"[window]\nfullscreen = 1\nscale = 0\n", {}, false, false},
+      {"[window]\npause_on_focus_loss = false\n", {}, false, false},
+  };
+  for (const auto& c : cases) {
+    WriteConfig(config, c.config);
+    const CommandLine line = Run(c.args);
+    ASSERT_FALSE(line.exitStatus) << c.config;
+    EXPECT_EQ(line.options.window.fullscreenChosen, c.fullscreenChosen)
+        << c.config << c.args.size();
+    EXPECT_EQ(line.options.window.scaleChosen, c.scaleChosen) << c.config << c.args.size();
+  }
+}
+
 TEST_F(CommandLineTest, RecordAndPlayNameTheirFilesAndOpenNothing) {
   CommandLine line = Run({"--record", (scratch / "session.vexa").string()});
   ASSERT_FALSE(line.exitStatus);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "backends/sdl/first_window.h"
 #include "backends/sdl/lost_display.h"
 #include "backends/sdl/window_rules.h"
 #include "host/png.h"
@@ -45,13 +46,33 @@ bool ShowsOnAScreen() {
   return chosen != nullptr && driver == chosen;
 }
 
+Area AreaOf(const SDL_Rect& rect) {
+  return {rect.x, rect.y, rect.w, rect.h};
+}
+
+// The displays as SDL sees them now; a display it cannot measure counts as
+// one that the largest window fits.
+Screens ScreensNow() {
+  SDL_Rect bounds{0, 0, screenWidth * largestScale, screenHeight * largestScale};
+  SDL_GetDisplayBounds(0, &bounds);
+  SDL_Rect usable = bounds;
+  SDL_GetDisplayUsableBounds(0, &usable);
+  Screens screens{AreaOf(bounds), AreaOf(usable), {}};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect each;
+    if (SDL_GetDisplayBounds(display, &each) == 0) screens.others.push_back(AreaOf(each));
+  }
+  return screens;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(WindowOptions chosen, KeyboardStateReader keyboardState)
     : options(std::move(chosen)),
       start(Clock::now()),
       presenter(options.fill),
-      input(options, keyboardState) {
+      input(options, keyboardState),
+      memory(options.placeFile) {
   ClearQuitRequest();
   InstallQuitHandlers();
 }
@@ -75,12 +96,30 @@ bool SdlBackend::OpenScreen(std::string& failure) {
     window = nullptr;
   }
   if (window == nullptr) return false;
+  ShowIcon();
+  title.Open(window);
   // Never smaller than one screen, so the factor never drops below 1.
   SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
   presenter.Open(window);
   input.Open();
   WatchForLostDisplay();
   return true;
+}
+
+void SdlBackend::UseIcon(const std::uint32_t* pixels, int side) {
+  iconPixels = pixels;
+  iconSide = side;
+}
+
+void SdlBackend::ShowIcon() {
+  if (iconPixels == nullptr) return;
+  // SDL copies the pixels; it never writes them.
+  SDL_Surface* const icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(iconPixels), iconSide, iconSide,
+                                         32, iconSide * 4, SDL_PIXELFORMAT_RGB888);
+  if (icon == nullptr) return;  // a window with no icon is still the game
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 bool SdlBackend::OpenWindow(std::string& failure) {
@@ -93,27 +132,34 @@ bool SdlBackend::OpenWindow(std::string& failure) {
     failure = "no display to open a window on";
     return false;
   }
-  SDL_Rect usable{0, 0, screenWidth * largestScale, screenHeight * largestScale};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int initialScale =
-      std::min(std::clamp(options.scale, 1, largestScale), ScaleFactor(usable.w, usable.h));
-  const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  window = SDL_CreateWindow("VEXA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            screenWidth * initialScale, screenHeight * initialScale,
+  memory.Recall();
+  const Screens screens = ScreensNow();
+  const FirstWindow first = ChooseFirstWindow(options, memory.Kept(), screens);
+  presenter.Fill(first.fill);
+  const Uint32 fullscreen = first.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  const int x = first.place ? first.place->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = first.place ? first.place->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window = SDL_CreateWindow("VEXA", x, y, first.width, first.height,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
-  if (window == nullptr) failure = Failure(window);
-  return window != nullptr;
+  if (window == nullptr) {
+    failure = Failure(window);
+    return false;
+  }
+  memory.Follow(first, screens.usable);
+  return true;
 }
 
 // In the title, which the desktop shows beside the picture, never in it.
 void SdlBackend::ShowWatchPlace(const std::string& place) {
-  if (window != nullptr) SDL_SetWindowTitle(window, ("VEXA: " + place).c_str());
+  title.Own("VEXA: " + place);
 }
 
 void SdlBackend::CloseScreen() {
   if (window == nullptr) return;
+  memory.Keep(window);
   input.Close();
   presenter.Close();
+  title.Open(nullptr);
   SDL_DestroyWindow(window);
   window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -198,6 +244,7 @@ void SdlBackend::AwaitEvents(Clock::duration limit) {
 
 void SdlBackend::TakeEvents() {
   if (window == nullptr) return;
+  title.Tick(Clock::now());
   // All of them, however many came: the queue never fills and drops one.
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
@@ -244,16 +291,26 @@ void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& event) {
 
 void SdlBackend::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  memory.Fullscreen(window, !fullscreen);
   SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   presenter.Resized();
 }
 
 void SdlBackend::SaveScreenshot() {
+  namespace fs = std::filesystem;
+  const fs::path folder = options.screenshotFolder;
+  std::error_code error;
+  if (!folder.empty()) fs::create_directories(folder, error);
   const std::string name =
-      FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
-  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
-    std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
+      FreeScreenshotName([&folder](const std::string& file) { return fs::exists(folder / file); });
+  const fs::path path = folder / name;
+  if (error || !WriteScreenshot(path.string(), graph.Pixels(), graph.BkColour())) {
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    std::fprintf(stderr, "vexa: %s not saved: %s\n", path.string().c_str(), reason.c_str());
+    title.Notice(name + " not saved: " + reason, Clock::now());
     return;
   }
   NoteScreenshot(name);
+  const fs::path where = fs::absolute(path, error).parent_path();
+  title.Notice(name + " saved in " + (error ? folder.string() : where.string()), Clock::now());
 }

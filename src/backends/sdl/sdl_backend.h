@@ -11,6 +11,8 @@
 
 #include "backends/sdl/sdl_events.h"
 #include "backends/sdl/sdl_present.h"
+#include "backends/sdl/window_memory.h"
+#include "backends/sdl/window_title.h"
 #include "machine/backend.h"
 #include "options/window_options.h"
 
@@ -29,6 +31,10 @@ class SdlBackend : public Backend {
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // The icon the window shows from the next OpenScreen on: side x side
+  // pixels 0xRRGGBB, row by row, which the caller keeps.
+  void UseIcon(const std::uint32_t* pixels, int side);
 
   bool OpenScreen(std::string& failure) override;
   void CloseScreen() override;
@@ -50,12 +56,17 @@ class SdlBackend : public Backend {
   void TakeEvents();
   void TakeEvent(const SDL_Event& event);
   void TakeWindowEvent(const SDL_WindowEvent& event);
+  void ShowIcon();
   void ToggleFullscreen();
   void SaveScreenshot();
 
   WindowOptions options;
   Clock::time_point start;
   SDL_Window* window = nullptr;
+  const std::uint32_t* iconPixels = nullptr;
+  int iconSide = 0;
   SdlPresenter presenter;
   SdlInputRouter input;
+  WindowMemory memory;
+  WindowTitle title;
 };

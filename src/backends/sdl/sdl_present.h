@@ -25,6 +25,8 @@ class SdlPresenter {
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
+  // fill: from the next Open on, the picture fills the window.
+  void Fill(bool fillWindow) { filling = fillWindow; }
   // Shows in this window from now on, from nothing shown, at its display's rate.
   void Open(SDL_Window* window);
   void Close();

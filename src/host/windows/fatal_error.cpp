@@ -24,3 +24,6 @@ void ShowFatalError(std::string_view text) {
   if (!StartedWithoutConsole()) return;
   MessageBoxW(nullptr, Wide(text).c_str(), L"VEXA", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
+
+// The host's own box shows every fatal error.
+void UseFatalErrorBox(FatalErrorBox) {}

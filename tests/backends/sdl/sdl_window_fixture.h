@@ -24,7 +24,15 @@ class DummyWindowTest : public ::testing::Test {
     OpenBackend();
   }
 
-  void OpenBackend(WindowOptions options = {}) {
+  // The dummy display's 1024 x 768 would have the window fill it sharply:
+  // the tests choose whole factors, as a player's scale = 2 does.
+  static WindowOptions WholeFactors() {
+    WindowOptions options;
+    options.scaleChosen = true;
+    return options;
+  }
+
+  void OpenBackend(WindowOptions options = WholeFactors()) {
     backend.reset();  // one window at a time
     backend = std::make_unique<SdlBackend>(std::move(options), TestKeyboard::Read);
     std::string failure;
