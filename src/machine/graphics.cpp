@@ -249,11 +249,33 @@ void GraphicsDevice::Circle(std::int16_t x, std::int16_t y, std::uint16_t radius
 }
 
 void GraphicsDevice::DrawEllipseOutline(int cx, int cy, int xRadius, int yRadius) {
+  // Every fish and pearl is a circle drawn twice a frame, mostly in the open
+  // water: one wholly on the screen needs no clip test per point.
+  const int r = xRadius;
+  if (xRadius == yRadius && cx - r >= 0 && cx + r < screenWidth && cy - r >= 0 &&
+      cy + r < screenHeight) {
+    DrawWholeCircle(cx, cy, r);
+    return;
+  }
   EllipseQuadrant(xRadius, yRadius, [&](int dx, int dy) {
     Plot(cx + dx, cy + dy, colour);
     Plot(cx - dx, cy + dy, colour);
     Plot(cx + dx, cy - dy, colour);
     Plot(cx - dx, cy - dy, colour);
+  });
+}
+
+// A circle's points lie within its radius of the centre on both axes.
+void GraphicsDevice::DrawWholeCircle(int cx, int cy, int r) {
+  EllipseQuadrant(r, r, [&](int dx, int dy) {
+    std::uint8_t* const below = &pixels[(cy + dy) * screenWidth + cx];
+    std::uint8_t* const above = &pixels[(cy - dy) * screenWidth + cx];
+    below[dx] = colour;
+    below[-dx] = colour;
+    above[dx] = colour;
+    above[-dx] = colour;
+    MarkDirty(cy + dy);
+    MarkDirty(cy - dy);
   });
 }
 

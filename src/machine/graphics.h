@@ -80,6 +80,7 @@ class GraphicsDevice {
   // In int, so that figures reaching past the 16-bit range never wrap.
   void DrawLine(int x1, int y1, int x2, int y2);
   void DrawEllipseOutline(int cx, int cy, int xRadius, int yRadius);
+  void DrawWholeCircle(int cx, int cy, int radius);  // on screen
 
   Framebuffer pixels{};
   bool open = false;
