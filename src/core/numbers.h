@@ -20,5 +20,16 @@ inline std::int32_t DistSq(double x1, double y1, double x2, double y2) {
   return Round(dx * dx + dy * dy);
 }
 
+// The smaller of DistSq and limit (limit >= 0). Most bodies lie far from
+// most obstacles: one axis that alone reaches the limit answers without the
+// rounding, and the sum of squares is the same as DistSq's otherwise.
+inline std::int32_t DistSqAtMost(double x1, double y1, double x2, double y2, std::int32_t limit) {
+  const double dx = x1 - x2;
+  const double dy = y1 - y2;
+  if (dx * dx >= limit || dy * dy >= limit) return limit;
+  const std::int32_t d = Round(dx * dx + dy * dy);
+  return d < limit ? d : limit;
+}
+
 // Shortest decimal text of a 16-bit number, minus sign in front when negative.
 std::string IntToText(std::int16_t n);

@@ -48,9 +48,10 @@ Sight LookAtDiver(const Fish& fish) {
 }
 
 void AvoidObstacle(const Fish& fish, const Obstacle& o, Vec2& push) {
-  std::int32_t dO = DistSq(fish.x, fish.y, o.x, o.y);
   const int touching = o.radius + fish.radius;
-  if (dO >= 4 * (touching * touching)) return;
+  const std::int32_t reachSq = 4 * (touching * touching);
+  std::int32_t dO = DistSqAtMost(fish.x, fish.y, o.x, o.y, reachSq);
+  if (dO >= reachSq) return;
   if (dO < 1) dO = 1;
   const double w = static_cast<double>(15 * o.radius * fish.radius) / dO;
   push.x = push.x + w * (fish.x - o.x) / std::sqrt(static_cast<double>(dO));
