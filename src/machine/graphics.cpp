@@ -87,6 +87,8 @@ const std::array<std::uint64_t, 256> glyphRowMask = [] {
   return masks;
 }();
 
+constexpr std::array<std::uint8_t, 8> blankGlyph{};
+
 }  // namespace
 
 void GraphicsDevice::InitGraph() {
@@ -315,6 +317,7 @@ void GraphicsDevice::OutTextXY(std::int16_t x, std::int16_t y, std::string_view 
     if (cellX >= screenWidth) break;
     if (cellX + 8 <= 0) continue;
     const auto& glyph = font8x8[static_cast<unsigned char>(text[i])];
+    if (glyph == blankGlyph) continue;  // the blanks that indent every status value
     if (cellX >= 0 && cellX + 8 <= screenWidth && top >= 0 && top + 8 <= screenHeight) {
       DrawWholeGlyph(glyph, cellX, top);
       continue;
