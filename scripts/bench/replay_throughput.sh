@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Replay throughput: a ten-minute virtual session through vexa-replay, timed
-# with and without the trace, the best of several runs; prints frames,
-# seconds, times real time and peak memory. With --against, a second build
-# runs the same session in turns with the first, and the ratio is printed.
+# with and without the trace, and its recording (made by the build's
+# vexa_record_session) checked with --verify, as the hall checks every run;
+# the best of several runs, with frames, seconds, times real time and peak
+# memory. With --against, a second build runs the same session in turns
+# with the first, and the ratios are printed.
 # Usage: scripts/bench/replay_throughput.sh [--runs N] [--against OTHER] [path/to/vexa-replay]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,7 +30,7 @@ once() {  # once KEY BINARY ARGS...: one timed replay in a fresh directory
   shift 2
   rm -f vexa.dat
   local start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o kib.txt "$binary" "$@" session.txt > /dev/null
+  /usr/bin/time -f "%M" -o kib.txt "$binary" "$@" > /dev/null
   local end=$EPOCHREALTIME
   local seconds
   seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }')
@@ -39,6 +41,8 @@ once() {  # once KEY BINARY ARGS...: one timed replay in a fresh directory
 }
 
 "$replay" --trace trace.jsonl session.txt > /dev/null
+rm -f vexa.dat
+"$(dirname "$replay")/bench/vexa_record_session" session.txt session.vexa > /dev/null
 frames=$(grep -c '"mode":"game"' trace.jsonl)
 virtual=$(tail -n 1 trace.jsonl | sed 's/^{"t":\([0-9]*\).*/\1/')
 echo "game frames: $frames, virtual time: $((virtual / 1000)) s, best of $runs runs"
@@ -49,8 +53,9 @@ for ((i = 0; i < runs; i++)); do
   for build in "${builds[@]}"; do
     binary=$replay
     [[ $build == other ]] && binary=$against
-    once "$build trace" "$binary" --trace trace.jsonl
-    once "$build plain" "$binary"
+    once "$build trace" "$binary" --trace trace.jsonl session.txt
+    once "$build plain" "$binary" session.txt
+    once "$build verify" "$binary" --verify session.vexa
   done
 done
 
@@ -65,10 +70,11 @@ for build in "${builds[@]}"; do
   echo "$name"
   report "$build" "  with --trace" trace
   report "$build" "  without trace" plain
+  report "$build" "  --verify of its recording" verify
 done
 if [[ -n $against ]]; then
-  for mode in trace plain; do
-    awk -v mode="$mode" -v a="${best[other $mode]}" -v b="${best[this $mode]}" \
-      'BEGIN { printf "%s: %.2f times as fast as the other build\n", mode == "trace" ? "with --trace" : "without trace", a / b }'
+  for mode in "trace:with --trace" "plain:without trace" "verify:--verify"; do
+    awk -v label="${mode#*:}" -v a="${best[other ${mode%%:*}]}" -v b="${best[this ${mode%%:*}]}" \
+      'BEGIN { printf "%s: %.2f times as fast as the other build\n", label, a / b }'
   done
 fi
