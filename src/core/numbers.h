@@ -21,13 +21,14 @@ inline std::int32_t DistSq(double x1, double y1, double x2, double y2) {
 }
 
 // The smaller of DistSq and limit (limit >= 0). Most bodies lie far from
-// most obstacles: one axis that alone reaches the limit answers without the
-// rounding, and the sum of squares is the same as DistSq's otherwise.
+// most obstacles: a sum of squares at the limit or past it rounds to the
+// limit or more, so only the near ones pay for the rounding.
 inline std::int32_t DistSqAtMost(double x1, double y1, double x2, double y2, std::int32_t limit) {
   const double dx = x1 - x2;
   const double dy = y1 - y2;
-  if (dx * dx >= limit || dy * dy >= limit) return limit;
-  const std::int32_t d = Round(dx * dx + dy * dy);
+  const double sum = dx * dx + dy * dy;
+  if (sum >= limit) return limit;
+  const std::int32_t d = Round(sum);
   return d < limit ? d : limit;
 }
 
