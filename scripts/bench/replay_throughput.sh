@@ -4,7 +4,8 @@
 # vexa_record_session) checked with --verify, as the hall checks every run;
 # the best of several runs, with frames, seconds, times real time and peak
 # memory. With --against, a second build runs the same session in turns
-# with the first, and the ratios are printed.
+# with the first, the ratios are printed, and the two builds' traces and
+# reports must be the same byte for byte.
 # Usage: scripts/bench/replay_throughput.sh [--runs N] [--against OTHER] [path/to/vexa-replay]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,7 +31,7 @@ once() {  # once KEY BINARY ARGS...: one timed replay in a fresh directory
   shift 2
   rm -f vexa.dat
   local start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o kib.txt "$binary" "$@" > /dev/null
+  /usr/bin/time -f "%M" -o kib.txt "$binary" "$@" > "out-${key// /-}.txt"
   local end=$EPOCHREALTIME
   local seconds
   seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }')
@@ -53,7 +54,7 @@ for ((i = 0; i < runs; i++)); do
   for build in "${builds[@]}"; do
     binary=$replay
     [[ $build == other ]] && binary=$against
-    once "$build trace" "$binary" --trace trace.jsonl session.txt
+    once "$build trace" "$binary" --trace "trace-$build.jsonl" session.txt
     once "$build plain" "$binary" session.txt
     once "$build verify" "$binary" --verify session.vexa
   done
@@ -73,6 +74,13 @@ for build in "${builds[@]}"; do
   report "$build" "  --verify of its recording" verify
 done
 if [[ -n $against ]]; then
+  for output in trace-{this,other}.jsonl out-{this,other}-verify.txt; do
+    [[ -s $output ]] || { echo "$output: empty" >&2 && exit 1; }
+  done
+  if ! cmp trace-this.jsonl trace-other.jsonl || ! cmp out-this-verify.txt out-other-verify.txt; then
+    exit 1
+  fi
+  echo "the same trace and the same report from both builds"
   for mode in "trace:with --trace" "plain:without trace" "verify:--verify"; do
     awk -v label="${mode#*:}" -v a="${best[other ${mode%%:*}]}" -v b="${best[this ${mode%%:*}]}" \
       'BEGIN { printf "%s: %.2f times as fast as the other build\n", label, a / b }'
