@@ -2,6 +2,7 @@
 #include "machine/graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -73,15 +74,13 @@ void EllipseQuadrant(int a, int b, Visit visit) {
 // For every row of glyph bits, 0xFF in the bytes of the pixels it sets, as
 // the 8 pixels lie in memory: whatever the host's byte order, a cell's row is
 // read, blended and written back as one 64-bit word.
-std::uint64_t RowMask(std::uint8_t bits) {
+constexpr std::uint64_t RowMask(std::uint8_t bits) {
   std::array<std::uint8_t, 8> bytes{};
   for (int bit = 0; bit < 8; ++bit) bytes[bit] = (bits & (0x80 >> bit)) ? 0xFF : 0;
-  std::uint64_t mask;
-  std::memcpy(&mask, bytes.data(), sizeof mask);
-  return mask;
+  return std::bit_cast<std::uint64_t>(bytes);
 }
 
-const std::array<std::uint64_t, 256> glyphRowMask = [] {
+constexpr std::array<std::uint64_t, 256> glyphRowMask = [] {
   std::array<std::uint64_t, 256> masks{};
   for (int bits = 0; bits < 256; ++bits) masks[bits] = RowMask(static_cast<std::uint8_t>(bits));
   return masks;
