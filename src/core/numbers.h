@@ -20,5 +20,17 @@ inline std::int32_t DistSq(double x1, double y1, double x2, double y2) {
   return Round(dx * dx + dy * dy);
 }
 
+// The smaller of DistSq and limit (limit >= 0). Most bodies lie far from
+// most obstacles: a sum of squares at the limit or past it rounds to the
+// limit or more, so only the near ones pay for the rounding.
+inline std::int32_t DistSqAtMost(double x1, double y1, double x2, double y2, std::int32_t limit) {
+  const double dx = x1 - x2;
+  const double dy = y1 - y2;
+  const double sum = dx * dx + dy * dy;
+  if (sum >= limit) return limit;
+  const std::int32_t d = Round(sum);
+  return d < limit ? d : limit;
+}
+
 // Shortest decimal text of a 16-bit number, minus sign in front when negative.
 std::string IntToText(std::int16_t n);

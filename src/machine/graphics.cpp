@@ -2,9 +2,11 @@
 #include "machine/graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "machine/backend.h"
 #include "machine/console.h"
@@ -68,6 +70,23 @@ void EllipseQuadrant(int a, int b, Visit visit) {
   // (never needed by a circle, whose octants always touch).
   for (int x = top.x + 1; x < sideColumn; ++x) visit(x, top.y - 1);
 }
+
+// For every row of glyph bits, 0xFF in the bytes of the pixels it sets, as
+// the 8 pixels lie in memory: whatever the host's byte order, a cell's row is
+// read, blended and written back as one 64-bit word.
+constexpr std::uint64_t RowMask(std::uint8_t bits) {
+  std::array<std::uint8_t, 8> bytes{};
+  for (int bit = 0; bit < 8; ++bit) bytes[bit] = (bits & (0x80 >> bit)) ? 0xFF : 0;
+  return std::bit_cast<std::uint64_t>(bytes);
+}
+
+constexpr std::array<std::uint64_t, 256> glyphRowMask = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) masks[bits] = RowMask(static_cast<std::uint8_t>(bits));
+  return masks;
+}();
+
+constexpr std::array<std::uint8_t, 8> blankGlyph{};
 
 }  // namespace
 
@@ -231,11 +250,33 @@ void GraphicsDevice::Circle(std::int16_t x, std::int16_t y, std::uint16_t radius
 }
 
 void GraphicsDevice::DrawEllipseOutline(int cx, int cy, int xRadius, int yRadius) {
+  // Every fish and pearl is a circle drawn twice a frame, mostly in the open
+  // water: one wholly on the screen needs no clip test per point.
+  const int r = xRadius;
+  if (xRadius == yRadius && cx - r >= 0 && cx + r < screenWidth && cy - r >= 0 &&
+      cy + r < screenHeight) {
+    DrawWholeCircle(cx, cy, r);
+    return;
+  }
   EllipseQuadrant(xRadius, yRadius, [&](int dx, int dy) {
     Plot(cx + dx, cy + dy, colour);
     Plot(cx - dx, cy + dy, colour);
     Plot(cx + dx, cy - dy, colour);
     Plot(cx - dx, cy - dy, colour);
+  });
+}
+
+// A circle's points lie within its radius of the centre on both axes.
+void GraphicsDevice::DrawWholeCircle(int cx, int cy, int r) {
+  EllipseQuadrant(r, r, [&](int dx, int dy) {
+    std::uint8_t* const below = &pixels[(cy + dy) * screenWidth + cx];
+    std::uint8_t* const above = &pixels[(cy - dy) * screenWidth + cx];
+    below[dx] = colour;
+    below[-dx] = colour;
+    above[dx] = colour;
+    above[-dx] = colour;
+    MarkDirty(cy + dy);
+    MarkDirty(cy - dy);
   });
 }
 
@@ -275,11 +316,34 @@ void GraphicsDevice::OutTextXY(std::int16_t x, std::int16_t y, std::string_view 
     if (cellX >= screenWidth) break;
     if (cellX + 8 <= 0) continue;
     const auto& glyph = font8x8[static_cast<unsigned char>(text[i])];
+    if (glyph == blankGlyph) continue;  // the blanks that indent every status value
+    if (cellX >= 0 && cellX + 8 <= screenWidth && top >= 0 && top + 8 <= screenHeight) {
+      DrawWholeGlyph(glyph, cellX, top);
+      continue;
+    }
     for (int row = 0; row < 8; ++row) {
       for (int bit = 0; bit < 8; ++bit) {
         if (glyph[row] & (0x80 >> bit)) Plot(cellX + bit, top + row, colour);
       }
     }
+  }
+}
+
+// The status values are drawn and blotted out every frame: a cell on the
+// screen is written a row at a time, without a clip test per pixel.
+void GraphicsDevice::DrawWholeGlyph(const std::array<std::uint8_t, 8>& glyph, int cellX, int top) {
+  std::uint64_t ink;
+  std::memset(&ink, colour, sizeof ink);
+  for (int row = 0; row < 8; ++row) {
+    const std::uint8_t bits = glyph[row];
+    if (bits == 0) continue;
+    std::uint8_t* const at = &pixels[(top + row) * screenWidth + cellX];
+    std::uint64_t cell;
+    std::memcpy(&cell, at, sizeof cell);
+    const std::uint64_t set = glyphRowMask[bits];
+    cell = (cell & ~set) | (ink & set);
+    std::memcpy(at, &cell, sizeof cell);
+    MarkDirty(top + row);
   }
 }
 

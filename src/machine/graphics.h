@@ -74,11 +74,13 @@ class GraphicsDevice {
   void Plot(int x, int y, std::uint8_t colour);
   void Span(int x1, int x2, int y, std::uint8_t colour);  // clipped, x1 <= x2
   void FillSpan(int x1, int x2, int y);                   // in the fill style
+  void DrawWholeGlyph(const std::array<std::uint8_t, 8>& glyph, int cellX, int top);  // on screen
   void MarkDirty(int y);
   void MarkAllDirty();
   // In int, so that figures reaching past the 16-bit range never wrap.
   void DrawLine(int x1, int y1, int x2, int y2);
   void DrawEllipseOutline(int cx, int cy, int xRadius, int yRadius);
+  void DrawWholeCircle(int cx, int cy, int radius);  // on screen
 
   Framebuffer pixels{};
   bool open = false;

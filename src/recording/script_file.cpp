@@ -1,7 +1,10 @@
 // Reading a script file, or a recording's text, and checking its table.
 #include "recording/script_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -32,9 +35,15 @@ bool ReadScript(const std::string& name, std::istream& in, ReplayScript& script,
 bool ReadScriptFileText(const std::string& path, std::string& text, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   if (file) {
-    text.resize(maxScriptBytes + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    // A piece at a time, up to a byte past the largest script: a check of a
+    // short recording never clears the room of the longest.
+    text.clear();
+    std::array<char, 1 << 16> piece;
+    while (file && text.size() <= maxScriptBytes) {
+      const auto want = std::min<std::uint64_t>(piece.size(), maxScriptBytes + 1 - text.size());
+      file.read(piece.data(), static_cast<std::streamsize>(want));
+      text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+    }
     if (!file.bad()) return true;
   }
   error = path + ": " + std::strerror(errno);

@@ -128,8 +128,9 @@ void LeaveObstacles(Diver& diver) {
   for (int i = 1; i <= world.obstacleCount; ++i) {
     const Obstacle& obstacle = world.obstacleTable[i];
     const int r = obstacle.radius;
-    std::int32_t d = DistSq(diver.x, diver.y, obstacle.x, obstacle.y);
-    if (d > (r + 6) * (r + 6)) continue;
+    const std::int32_t reachSq = (r + 6) * (r + 6);
+    std::int32_t d = DistSqAtMost(diver.x, diver.y, obstacle.x, obstacle.y, reachSq + 1);
+    if (d > reachSq) continue;
     d = std::max(d, std::int32_t{10});
     const Direction n = AwayFrom(diver, obstacle, d);
     PlaceAt(diver, obstacle, static_cast<double>(r + 7), n);

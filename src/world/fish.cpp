@@ -48,9 +48,10 @@ Sight LookAtDiver(const Fish& fish) {
 }
 
 void AvoidObstacle(const Fish& fish, const Obstacle& o, Vec2& push) {
-  std::int32_t dO = DistSq(fish.x, fish.y, o.x, o.y);
   const int touching = o.radius + fish.radius;
-  if (dO >= 4 * (touching * touching)) return;
+  const std::int32_t reachSq = 4 * (touching * touching);
+  std::int32_t dO = DistSqAtMost(fish.x, fish.y, o.x, o.y, reachSq);
+  if (dO >= reachSq) return;
   if (dO < 1) dO = 1;
   const double w = static_cast<double>(15 * o.radius * fish.radius) / dO;
   push.x = push.x + w * (fish.x - o.x) / std::sqrt(static_cast<double>(dO));
@@ -60,7 +61,10 @@ void AvoidObstacle(const Fish& fish, const Obstacle& o, Vec2& push) {
 // True when o stands on the line from the fish to the diver.
 bool BlocksView(const Fish& fish, const Obstacle& o, const Sight& sight) {
   const std::int32_t lengthSq = sight.dx * sight.dx + sight.dy * sight.dy;
-  const double t = ((o.x - fish.x) * sight.dx + (o.y - fish.y) * sight.dy) / lengthSq;
+  const double along = (o.x - fish.x) * sight.dx + (o.y - fish.y) * sight.dy;
+  // Behind the fish or past the diver, t lies outside (0, 1) without dividing.
+  if (!(along > 0 && along < lengthSq)) return false;
+  const double t = along / lengthSq;
   if (!(t > 0 && t < 1)) return false;
   const double qx = fish.x + sight.dx * t;
   const double qy = fish.y + sight.dy * t;

@@ -42,8 +42,8 @@ void Pearl::Update() {
   for (int j = 1; j <= world.pearlCount; ++j) {
     if (j == slot) continue;
     const Pearl& other = world.pearlTable[j];
-    std::int32_t d = DistSq(x, y, other.x, other.y);
     const int reach = radius + other.radius;
+    std::int32_t d = DistSqAtMost(x, y, other.x, other.y, reach * reach);
     if (d >= reach * reach) continue;
     if (d < 1) d = 1;
     PlaceAt(*this, other, static_cast<double>(reach + 2), AwayFrom(*this, other, d));
@@ -51,8 +51,8 @@ void Pearl::Update() {
 
   for (int j = 1; j <= world.obstacleCount; ++j) {
     const Obstacle& obstacle = world.obstacleTable[j];
-    std::int32_t d = DistSq(x, y, obstacle.x, obstacle.y);
     const int reach = obstacle.radius + radius + 1;
+    std::int32_t d = DistSqAtMost(x, y, obstacle.x, obstacle.y, reach * reach);
     if (d >= reach * reach) continue;
     if (d < 1) d = 1;
     const Direction n = AwayFrom(*this, obstacle, d);

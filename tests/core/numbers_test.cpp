@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
@@ -56,6 +58,31 @@ TEST(DistSq, RoundsTheSumOfSquares) {
   EXPECT_EQ(DistSq(0, 0, 0.5, 0.5), 1);
   EXPECT_EQ(DistSq(3, 4, 0, 0), 25);
   EXPECT_EQ(DistSq(0, 0, 0.5, 0), 0);  // 0.25 rounds down
+}
+
+// Every range test against an obstacle takes the capped distance: it must
+// answer exactly as DistSq would, at the limit's edge and its halves too.
+TEST(DistSqAtMost, IsTheSmallerOfDistSqAndTheLimit) {
+  const std::int32_t limits[] = {0, 1, 2, 25, 64, 100, 257, 10000};
+  std::mt19937_64 gen(29);
+  std::uniform_real_distribution<double> offset(-110.0, 110.0);
+  std::vector<std::pair<double, double>> points;
+  for (int i = -48; i <= 48; ++i) {
+    for (int j = -48; j <= 48; ++j) points.emplace_back(0.25 * i, 0.25 * j);  // halves and quarters
+  }
+  for (int i = 0; i < 20000; ++i) points.emplace_back(offset(gen), offset(gen));
+  points.emplace_back(std::sqrt(99.5), 0);  // just under 100 once squared
+  points.emplace_back(10, 0);
+  points.emplace_back(0, -16.0312);
+  for (const std::int32_t limit : limits) {
+    for (const auto& [dx, dy] : points) {
+      const double x = 321.375 + dx;
+      const double y = 240.625 + dy;
+      ASSERT_EQ(DistSqAtMost(x, y, 321.375, 240.625, limit),
+                std::min(DistSq(x, y, 321.375, 240.625), limit))
+          << "limit " << limit << " at " << dx << "," << dy;
+    }
+  }
 }
 
 TEST(IntToText, ShortestDecimal) {

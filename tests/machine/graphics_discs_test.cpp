@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "machine/graphics.h"
@@ -38,6 +39,34 @@ TEST(Circle, SymmetricAboutBothAxesAndDiagonalsAndOnTheRadius) {
       EXPECT_TRUE(pixels.contains({x, cy - dy}));
       EXPECT_TRUE(pixels.contains({cx + dy, cy + dx}));
       EXPECT_LT(std::abs(std::sqrt(double(dx * dx + dy * dy)) - radius), 0.75);
+    }
+  }
+}
+
+// Wholly on the screen a circle is drawn without clipping, cut by an edge
+// point by point: the part that shows is the same figure.
+TEST(Circle, CutByAnEdgeShowsThePartOfTheWholeCircle) {
+  struct Centre {
+    const char* name;
+    int x, y;
+  };
+  const Centre centres[] = {
+      {"cut left", 2, 240}, {"cut right", 637, 240}, {"cut top", 320, 2}, {"cut bottom", 320, 477}};
+  for (const std::uint16_t radius : {1, 3, 5, 10, 37}) {
+    const PixelSet whole = CirclePixels(radius);
+    for (const Centre& centre : centres) {
+      SCOPED_TRACE(std::string(centre.name) + ", radius " + std::to_string(radius));
+      PixelSet expected;
+      for (const auto& [x, y] : whole) {
+        const int px = x - cx + centre.x;
+        const int py = y - cy + centre.y;
+        if (px >= 0 && px < screenWidth && py >= 0 && py < screenHeight) expected.emplace(px, py);
+      }
+      FreshProgram();
+      graph.SetColor(14);
+      graph.Circle(static_cast<std::int16_t>(centre.x), static_cast<std::int16_t>(centre.y),
+                   radius);
+      EXPECT_EQ(PixelsOf(14), expected);
     }
   }
 }

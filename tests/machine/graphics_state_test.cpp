@@ -102,6 +102,12 @@ TEST(DirtyRows, FlagOnlyTheRowsWrittenThemselves) {
        },
        {12, 30, 31}},
       {"clipped bar", [] { graph.Bar(10, 478, 20, 900); }, {478, 479}},
+      {"text: the glyph's rows that set pixels",
+       [] {
+         graph.OutTextXY(100, 200, "\x07");
+         graph.OutTextXY(-4, 300, "\x07");
+       },
+       {202, 203, 204, 205, 302, 303, 304, 305}},
       {"cleared screen", [] { graph.ClearDevice(); }, {}},
       {"background colour", [] { graph.SetBkColor(2); }, {}},
   };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <string>
 #include <string_view>
 
 #include "machine/font8x8.h"
@@ -36,6 +37,54 @@ TEST(OutTextXY, DrawsOnlyTheGlyphsSetPixelsLeftmostBitFirst) {
         EXPECT_EQ(graph.Pixel(40 + 8 * cell + bit, 30 + row), set ? 14 : 7)
             << "cell " << cell << " row " << row << " bit " << bit;
       }
+    }
+  }
+}
+
+namespace {
+
+struct GlyphPlace {
+  const char* name;
+  int x, y;
+};
+
+// The first pixel of the cell at (x, y), or of the columns beside it, that
+// does not show the glyph in ink over paper; "" when all do.
+std::string GlyphMismatch(unsigned char code, int x, int y, std::uint8_t ink, std::uint8_t paper) {
+  for (int row = 0; row < 8; ++row) {
+    for (int column = -1; column <= 8; ++column) {
+      const int px = x + column;
+      const int py = y + row;
+      if (px < 0 || px >= screenWidth || py < 0 || py >= screenHeight) continue;
+      const bool inCell = column >= 0 && column < 8;
+      const bool set = inCell && ((font8x8[code][row] >> (7 - column)) & 1);
+      if (graph.Pixel(px, py) != (set ? ink : paper)) {
+        return "row " + std::to_string(row) + " column " + std::to_string(column);
+      }
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+// A cell wholly on the screen is drawn a row at a time, one cut by an edge a
+// pixel at a time: both set exactly the glyph's pixels and leave the rest.
+TEST(OutTextXY, EveryGlyphSetsItsPixelsOnScreenAndCutByEachEdge) {
+  const GlyphPlace places[] = {{"on screen", 101, 37}, {"at the corner", 632, 472},
+                               {"cut left", -3, 37},   {"cut right", 636, 37},
+                               {"cut top", 101, -5},   {"cut bottom", 101, 475}};
+  FreshProgram();
+  for (int code = 0; code < 256; ++code) {
+    for (const GlyphPlace& place : places) {
+      graph.SetFillStyle(solidFill, 7);
+      graph.Bar(place.x - 8, place.y - 8, place.x + 16, place.y + 16);
+      graph.SetColor(14);
+      const char ch = static_cast<char>(code);
+      graph.OutTextXY(place.x, place.y, std::string_view(&ch, 1));
+      const std::string mismatch =
+          GlyphMismatch(static_cast<unsigned char>(code), place.x, place.y, 14, 7);
+      EXPECT_EQ(mismatch, "") << "glyph " << code << " " << place.name;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recording/script/script_reader.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -139,12 +140,18 @@ TEST(VerifyRun, AMalformedRecordingOrAPlainScriptIsMalformed) {
     std::string problem;
   };
   const std::string broken = Edited(secondClaim, "34986 claim difficulty=2");
+  // Read no further than a byte past the largest script, a check refuses it.
+  std::string tooLong = Recorded();
+  while (tooLong.size() <= maxScriptBytes + 200000) tooLong += "# a note of the session's keys\n";
+  const auto linesBefore = std::count(tooLong.begin(), tooLong.begin() + maxScriptBytes, '\n');
   for (const Case& c :
        {Case{broken, "line " + std::to_string(LineOf(broken, "34986 claim")) + ": bad claim speed"},
         {"0 program vexa 0.53\n0 format 1\n100 down Enter\n", "no table: not a recording"},
         // A check is bounded: the last line a day of play away is not run.
         {Recorded() + "86400001 up Enter\n",
-         "it runs past 24 hours of play, longer than a check runs"}}) {
+         "it runs past 24 hours of play, longer than a check runs"},
+        {tooLong,
+         "line " + std::to_string(linesBefore + 1) + ": the script is longer than 16 MiB"}}) {
     const ReplayRun run = RunReplay(c.text, {}, verifying);
     EXPECT_EQ(run.status, 2) << c.problem;
     EXPECT_EQ(run.errors, "script.txt: " + c.problem + "\n");

@@ -28,9 +28,10 @@ bool ReplayOutputs::OpenTrace(const std::string& path) {
 }
 
 void ReplayOutputs::WriteTraceLine(std::uint32_t t) {
-  const std::string line = TraceLine(t);
-  const bool written = std::fwrite(line.data(), 1, line.size(), trace) == line.size() &&
-                       std::fputc('\n', trace) != EOF;
+  line.clear();
+  AppendTraceLine(line, t);
+  line += '\n';
+  const bool written = std::fwrite(line.data(), 1, line.size(), trace) == line.size();
   if (!written) Fail(tracePath);
 }
 

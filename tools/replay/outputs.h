@@ -35,6 +35,7 @@ class ReplayOutputs {
   std::string shotsDir;
   std::string tracePath;
   std::vector<char> traceBuffer;  // the trace is closed before it goes
+  std::string line;               // of the last frame: its room serves the next
   std::FILE* trace = nullptr;
   bool failed = false;
 };

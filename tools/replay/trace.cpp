@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "game/play.h"
@@ -11,8 +12,11 @@
 
 namespace {
 
+// Writes into a line that the caller keeps from one frame to the next, so
+// a frame's trace costs no allocation once the line has grown.
 class JsonLine {
  public:
+  explicit JsonLine(std::string& into) : line(into) {}
   void String(std::string_view text) {
     Separate();
     line += '"';
@@ -28,11 +32,13 @@ class JsonLine {
   }
   void Int(long value) {
     Separate();
-    line += std::to_string(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    line.append(buffer, result.ptr);
   }
   void Real(double value) {
     Separate();
-    line += FormatReal(value);
+    AppendReal(line, value);
   }
   void Open(char bracket) {
     Separate();
@@ -43,14 +49,13 @@ class JsonLine {
     line += bracket;
     fresh = false;
   }
-  std::string Take() { return std::move(line); }
 
  private:
   void Separate() {
     if (!fresh) line += ',';
     fresh = false;
   }
-  std::string line;
+  std::string& line;
   bool fresh = true;
 };
 
@@ -112,44 +117,68 @@ void AddGame(JsonLine& json) {
 
 }  // namespace
 
-std::string FormatReal(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+void AppendReal(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+    return;
+  }
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                     std::chars_format::scientific);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  // d.ddde+XX: the digits without the point, and the power of ten of the first.
   const std::size_t e = text.find('e');
-  std::string digits(1, text[0]);
-  if (e > 1) digits += text.substr(2, e - 2);
-  const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+  char digitBuffer[32];
+  std::size_t count = 0;
+  digitBuffer[count++] = text[0];
+  for (std::size_t i = 2; i < e; ++i) digitBuffer[count++] = text[i];
+  const std::string_view digits(digitBuffer, count);
+  int exponent = 0;
+  for (std::size_t i = e + 2; i < text.size(); ++i) exponent = 10 * exponent + (text[i] - '0');
+  if (text[e + 1] == '-') exponent = -exponent;
 
-  std::string out = std::signbit(value) ? "-" : "";
+  if (std::signbit(value)) out += '-';
   if (exponent < -4 || exponent >= 16) {
-    out += digits.substr(0, 1);
-    if (digits.size() > 1) {
-      out += '.';  // not "." + string: GCC 12 at -O3 falsely reports it as an overlapping copy
+    out += digits[0];
+    if (count > 1) {
+      out += '.';
       out += digits.substr(1);
     }
     out += exponent < 0 ? "e-" : "e+";
     const int magnitude = std::abs(exponent);
     if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
+    char power[8];
+    out.append(power, std::to_chars(power, power + sizeof power, magnitude).ptr);
   } else if (exponent < 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
   } else {
     const auto point = static_cast<std::size_t>(exponent + 1);
-    if (digits.size() <= point) {
-      out += digits + std::string(point - digits.size(), '0') + ".0";
+    if (count <= point) {
+      out += digits;
+      out.append(point - count, '0');
+      out += ".0";
     } else {
-      out += digits.substr(0, point) + "." + digits.substr(point);
+      out += digits.substr(0, point);
+      out += '.';
+      out += digits.substr(point);
     }
   }
-  return out;
 }
 
-std::string TraceLine(std::uint32_t t) {
-  JsonLine json;
+std::string FormatReal(double value) {
+  std::string text;
+  AppendReal(text, value);
+  return text;
+}
+
+void AppendTraceLine(std::string& line, std::uint32_t t) {
+  JsonLine json(line);
   json.Open('{');
   json.Key("t");
   json.Int(static_cast<long>(t));
@@ -158,5 +187,4 @@ std::string TraceLine(std::uint32_t t) {
   if (game.playing) AddGame(json);
   AddFish(json);
   json.Close('}');
-  return json.Take();
 }

@@ -7,6 +7,9 @@
 // The shortest decimal that reads back as the same double, laid out as
 // 0.0097, 400.0 or 6.602381606407581e-05.
 std::string FormatReal(double value);
+// The same, at the end of out.
+void AppendReal(std::string& out, double value);
 
-// The trace line of the Delay that ended at time t.
-std::string TraceLine(std::uint32_t t);
+// The trace line of the Delay that ended at time t, without its line break,
+// at the end of line.
+void AppendTraceLine(std::string& line, std::uint32_t t);
