@@ -72,6 +72,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void VexaPictureSaved(int number) {
   NoteScreenshot(ScreenshotName(number));
 }
 
+// The player chose the colours the picture is shown in, by their order in
+// the page's list: the game's own, deuteranopia, protanopia, tritanopia.
+extern "C" EMSCRIPTEN_KEEPALIVE void VexaChoosePalette(int choice) {
+  if (choice >= 0 && choice < paletteChoiceCount) {
+    ShowPageInPalette(static_cast<PaletteChoice>(choice));
+  }
+}
+
 // The page starts the program with "--language sk" or "--language en".
 int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {

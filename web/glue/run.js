@@ -43,12 +43,14 @@ var VexaRun = (() => {
   document.addEventListener('DOMContentLoaded', () => {
     VexaTouch.start();
     VexaLanguage.listen();
+    VexaPalette.listen();
     VexaRecording.listen();
     VexaLayout.start();
     VexaOffline.keep();
   });
   Module.onRuntimeInitialized = () => {
     running = true;
+    VexaPalette.apply();
   };
   Module.onAbort = (what) => failed(`VEXA stopped: ${what}`);
 

@@ -50,7 +50,7 @@ bool ShowsOnAScreen() {
 SdlBackend::SdlBackend(WindowOptions chosen, KeyboardStateReader keyboardState)
     : options(std::move(chosen)),
       start(Clock::now()),
-      presenter(options.fill),
+      presenter(options.fill, ChosenPalette(options.palette)),
       input(options, keyboardState) {
   ClearQuitRequest();
   InstallQuitHandlers();
@@ -249,7 +249,7 @@ void SdlBackend::ToggleFullscreen() {
 void SdlBackend::SaveScreenshot() {
   const std::string name =
       FreeScreenshotName([](const std::string& path) { return std::filesystem::exists(path); });
-  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour())) {
+  if (!WriteScreenshot(name, graph.Pixels(), graph.BkColour(), ChosenPalette(options.palette))) {
     std::fprintf(stderr, "vexa: %s not saved: %s\n", name.c_str(), std::strerror(errno));
     return;
   }
