@@ -115,14 +115,14 @@ test('numpad arrows with Num Lock off move the menu, never the page', async () =
 test('Tab leaves the picture for the page\'s buttons', async () => {
   await page.focus('#screen');
   await page.keyboard.press('Shift+Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'palette');
+  await page.keyboard.press('Shift+Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'language');
   await page.keyboard.press('Shift+Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'fill-option');
   await page.keyboard.press('Shift+Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'fullscreen');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
+  for (let step = 0; step < 4; ++step) await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'screen', 'and back');
 });
 

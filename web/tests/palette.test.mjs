@@ -36,7 +36,8 @@ async function shownIn(page, box, stripes) {
 }
 
 test('a palette recolours the picture at once and is kept for the next visit', async () => {
-  const context = await browser.screen({width: 1280, height: 800});
+  // Whole factors here, with the panel below the picture.
+  const context = await browser.screen({width: 1000, height: 700});
   const page = await context.newPage();
   await page.goto(server.url);
   await waitForMenu(page);
