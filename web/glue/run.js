@@ -44,6 +44,7 @@ var VexaRun = (() => {
     VexaTouch.start();
     VexaLanguage.listen();
     VexaPalette.listen();
+    VexaScoresFile.listen();
     VexaRecording.listen();
     VexaLayout.start();
     VexaOffline.keep();
