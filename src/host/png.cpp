@@ -44,9 +44,10 @@ bool WriteRows(std::FILE* file, int width, int height, const PixelSource& at, pn
 
 }  // namespace
 
-bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColour) {
-  return WritePng(path, screenWidth, screenHeight, [&pixels, bkColour](int x, int y) {
-    return ShownColour(pixels[y * screenWidth + x], bkColour);
+bool WriteScreenshot(const std::string& path, const Framebuffer& pixels, std::uint8_t bkColour,
+                     const Palette& colours) {
+  return WritePng(path, screenWidth, screenHeight, [&pixels, bkColour, &colours](int x, int y) {
+    return ShownColour(pixels[y * screenWidth + x], bkColour, colours);
   });
 }
 

@@ -38,6 +38,11 @@ std::string CheckLanguage(const std::string& value) {
   return LanguageNamed(value) ? std::string{} : value + " is not sk or en";
 }
 
+std::string CheckPalette(const std::string& value) {
+  return PaletteNamed(value) ? std::string{}
+                             : value + " is not game, deuteranopia, protanopia or tritanopia";
+}
+
 // A check that adds nothing to the option's line in the help.
 CLI::Validator Quiet(CLI::Validator validator) {
   validator.description("");
@@ -50,6 +55,7 @@ struct Given {
   std::string scale;
   std::string config;
   std::string language;
+  std::string palette;
   bool printConfig = false;
 };
 
@@ -68,6 +74,7 @@ int Told(const std::string& text, const char* what, std::ostream& out, std::ostr
 void ApplyGiven(const Given& given, Options& options) {
   if (!given.language.empty()) options.language = *LanguageNamed(given.language);
   WindowOptions& window = options.window;
+  if (!given.palette.empty()) window.palette = *PaletteNamed(given.palette);
   if (given.fullscreen) window.fullscreen = true;
   if (given.window) window.fullscreen = false;
   if (given.fullscreen || given.window) window.fullscreenChosen = true;
@@ -100,6 +107,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const InputNames&
                  "(the default), or en, English")
       ->type_name("sk|en")
       ->check(CLI::Validator(CheckLanguage, ""));
+  app.add_option("--palette", given.palette,
+                 "The colours the game is shown in: game, its own (the default), or one that "
+                 "keeps them apart for deuteranopia, protanopia or tritanopia")
+      ->type_name("NAME")
+      ->check(CLI::Validator(CheckPalette, ""));
   app.add_option("--config", given.config, "Read this config file instead of the usual one")
       ->type_name("FILE")
       ->check(Quiet(CLI::ExistingFile));

@@ -34,6 +34,7 @@ class ConfigReader {
   void Warn(const toml::source_region& where, std::string_view key, std::string_view what);
   const toml::table* Section(const toml::table& root, std::string_view name);
   void ReadLanguage(const toml::node& value, Language& language);
+  void ReadPalette(const toml::node& value, PaletteChoice& palette);
   void ReadWindow(const toml::table& window, WindowOptions& options);
   void ReadMenu(const toml::table& menu, WindowOptions& options);
   // A true or false of the section, or a warning; true when the key held one.
@@ -90,8 +91,9 @@ const toml::table* ConfigReader::Section(const toml::table& root, std::string_vi
 
 void ConfigReader::Read(const std::string& text, Options& options) {
   const toml::table root = ParseLeniently(text, path, warnings);
-  WarnUnknown(root, "", false, {"language", "window", "menu", "keys", "controller"});
+  WarnUnknown(root, "", false, {"language", "palette", "window", "menu", "keys", "controller"});
   if (const toml::node* chosen = root.get("language")) ReadLanguage(*chosen, options.language);
+  if (const toml::node* chosen = root.get("palette")) ReadPalette(*chosen, options.window.palette);
   if (const toml::table* window = Section(root, "window")) ReadWindow(*window, options.window);
   if (const toml::table* menu = Section(root, "menu")) ReadMenu(*menu, options.window);
   if (const toml::table* keys = Section(root, "keys")) {
@@ -110,6 +112,17 @@ void ConfigReader::ReadLanguage(const toml::node& value, Language& language) {
     language = *named;
   } else {
     Warn(value.source(), "language", "expected \"sk\" or \"en\"");
+  }
+}
+
+void ConfigReader::ReadPalette(const toml::node& value, PaletteChoice& palette) {
+  const auto name = value.value_exact<std::string>();
+  const std::optional<PaletteChoice> named = name ? PaletteNamed(*name) : std::nullopt;
+  if (named) {
+    palette = *named;
+  } else {
+    Warn(value.source(), "palette",
+         "expected \"game\", \"deuteranopia\", \"protanopia\" or \"tritanopia\"");
   }
 }
 

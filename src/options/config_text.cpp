@@ -44,6 +44,13 @@ std::string DefaultConfigText() {
          std::string(LanguageName(chosen.language)) +
          "\"\n"
          "\n"
+         "# The colours the game is shown in: \"game\", its own, or one of those that\n"
+         "# keep its colours apart for colour-blind players: \"deuteranopia\",\n"
+         "# \"protanopia\", \"tritanopia\". Only the showing changes.\n"
+         "palette = \"" +
+         std::string(PaletteName(defaults.palette)) +
+         "\"\n"
+         "\n"
          "[window]\n"
          "# Start in fullscreen (true) or in a window (false); F11 switches.\n"
          "fullscreen = " +

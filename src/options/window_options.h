@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "machine/keyboard.h"
+#include "machine/vision_palettes.h"
 
 // The keys the game reads, in the order the config file lists them.
 enum class GameKey : std::uint8_t { up, down, left, right, space, alt, ctrl, esc, enter };
@@ -85,5 +86,6 @@ struct WindowOptions {
   Bindings buttons = DefaultButtonBindings();
   // Share of a stick's travel (or a trigger's) that holds no key.
   double deadZone = 0.3;
-  std::string mappingFile;  // SDL controller mappings, read at start
+  std::string mappingFile;                      // SDL controller mappings, read at start
+  PaletteChoice palette = PaletteChoice::game;  // the RGB the 16 colours are shown in
 };

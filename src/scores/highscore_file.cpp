@@ -2,6 +2,7 @@
 #include "scores/highscore_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -109,6 +110,11 @@ int OpenStoredFile(const char* place) {
 
 // Reads the records into the table and closes the file; returns 0, or the
 // error number of the first failure.
+// A length above the longest name is read as the name's first characters.
+void KeepNameLength(HighScoreEntry& entry) {
+  if (entry.nameLength > longestName) entry.nameLength = static_cast<std::uint8_t>(longestName);
+}
+
 int ReadRecords(int fd, HighScoreTable& table) {
   int number = 0;
   ForEachRecord(table, [fd, &number](HighScoreEntry& entry) {
@@ -118,8 +124,7 @@ int ReadRecords(int fd, HighScoreTable& table) {
       number = got < 0 ? errno : shortReadError;
       return;
     }
-    // A length above the longest name is read as the name's first characters.
-    if (entry.nameLength > longestName) entry.nameLength = static_cast<std::uint8_t>(longestName);
+    KeepNameLength(entry);
   });
   if (CloseFile(fd) != 0 && number == 0) number = errno;
   return number;
@@ -192,7 +197,7 @@ bool HighScoreFileExists(const char* name) {
 
 void CreateDefaultHighScores() {
   ForEachRecord(highScores, [](HighScoreEntry& entry) {
-    entry.SetName("pruk");
+    entry.SetName(fillerName);
     entry.SetScore(0);
   });
   SaveHighScores();
@@ -244,6 +249,18 @@ int SaveHighScoresQuietly() {
   if (!NewEntriesWaiting()) return 0;
   bool kept = false;
   return StoreTable(kept);
+}
+
+std::optional<HighScoreTable> HighScoreTableOf(std::string_view bytes) {
+  if (bytes.size() != highScoreFileSize) return std::nullopt;
+  HighScoreTable table;
+  std::size_t at = 0;
+  ForEachRecord(table, [&bytes, &at](HighScoreEntry& entry) {
+    std::memcpy(&entry, bytes.data() + at, recordSize);
+    at += recordSize;
+    KeepNameLength(entry);
+  });
+  return table;
 }
 
 std::string HighScoreFileBytes() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "scores/highscores.h"
 
@@ -36,3 +38,6 @@ void FollowStoredHighScores();
 int SaveHighScoresQuietly();
 // The bytes SaveHighScores would write for the table as it stands.
 std::string HighScoreFileBytes();
+// The table those bytes hold, read as LoadHighScores reads the file; none
+// unless they are exactly the file's length.
+std::optional<HighScoreTable> HighScoreTableOf(std::string_view bytes);

@@ -12,6 +12,8 @@
 inline constexpr int rankCount = 10;
 // The longest name a record holds.
 inline constexpr std::size_t longestName = 10;
+// The name of every rank, with a score of 0, in the table made where none is.
+inline constexpr std::string_view fillerName = "pruk";
 
 // 13 bytes, the same in memory as in the file: the name's length, ten name
 // bytes, and the score as a little-endian signed 16-bit number.

@@ -70,6 +70,46 @@ void FollowStoredTable(const HighScoreTable& stored) {
   tableMerge.followed = true;
 }
 
+int TakeInTable(const HighScoreTable& brought) {
+  int taken = 0;
+  for (int difficulty = 1; difficulty <= difficultyCount; ++difficulty) {
+    // A record held here already is not taken again, as often as it is held.
+    std::vector<HighScoreEntry> held(highScores.entries[difficulty].begin() + 1,
+                                     highScores.entries[difficulty].end());
+    std::vector<HighScoreEntry> fresh;
+    for (int rank = 1; rank <= rankCount; ++rank) {
+      const HighScoreEntry& entry = brought.entries[difficulty][rank];
+      // Nobody's score: it would come back above the names that pushed it out.
+      if (entry.Name() == fillerName && entry.Score() == 0) continue;
+      const auto same = std::find(held.begin(), held.end(), entry);
+      if (same != held.end()) {
+        held.erase(same);
+      } else {
+        fresh.push_back(entry);
+      }
+    }
+    // From the lowest up: an equal score goes above, so the brought table's
+    // own order of equal scores stays.
+    for (auto entry = fresh.rbegin(); entry != fresh.rend(); ++entry) {
+      const NewEntry placed{difficulty, *entry, std::nullopt};
+      if (RankFor(highScores, difficulty, entry->Score()) > rankCount) continue;
+      PlaceEntry(highScores, placed);
+      tableMerge.newEntries.push_back(placed);
+    }
+    // Those a higher one pushed out again took no rank.
+    std::vector<HighScoreEntry> now(highScores.entries[difficulty].begin() + 1,
+                                    highScores.entries[difficulty].end());
+    for (const HighScoreEntry& entry : fresh) {
+      const auto kept = std::find(now.begin(), now.end(), entry);
+      if (kept == now.end()) continue;
+      now.erase(kept);
+      ++taken;
+    }
+  }
+  if (taken > 0) tableMerge.followed = true;
+  return taken;
+}
+
 void TableLoaded() {
   tableMerge.lastStored = highScores;
 }

@@ -51,6 +51,12 @@ void RenameNewEntry(int difficulty, const HighScoreEntry& from, const HighScoreE
 // or wrote, highScores becomes it with this copy's new entries put in.
 void FollowStoredTable(const HighScoreTable& stored);
 
+// Another table brought in by the player (the page's "Load scores"): each
+// of its records that this one does not hold already, and that is no filler
+// of a fresh table, goes in by the ranking rule as a new name of this copy,
+// to be stored with the next save. Returns how many of them took a rank.
+int TakeInTable(const HighScoreTable& brought);
+
 void TableLoaded();
 // After a write; kept: the storage holds it now, so nothing new is waiting.
 void TableWritten(bool kept);

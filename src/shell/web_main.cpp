@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "machine/backend.h"
 #include "recording/script_file.h"
 #include "scores/highscore_file.h"
+#include "scores/table_merge.h"
 #include "shell/recorded_runs.h"
 #include "shell/recording_check.h"
 
@@ -22,6 +24,8 @@ namespace {
 // Every visit is recorded here; the page's "Save recording" downloads it.
 constexpr const char* recordingPath = "/recording.vexa";
 constexpr const char* recordingEndPath = "/recording-end.vexa";
+// Where the page puts a high-score table the player loads.
+constexpr const char* broughtTablePath = "/brought.dat";
 
 // The recording the page put in /watch to be shown instead, or "".
 std::string WatchedRecording() {
@@ -70,6 +74,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void VexaWriteRecordingEnd() {
 // The page saved the picture as it stands: the recording keeps the moment.
 extern "C" EMSCRIPTEN_KEEPALIVE void VexaPictureSaved(int number) {
   NoteScreenshot(ScreenshotName(number));
+}
+
+// The player chose the colours the picture is shown in, by their order in
+// the page's list: the game's own, deuteranopia, protanopia, tritanopia.
+extern "C" EMSCRIPTEN_KEEPALIVE void VexaChoosePalette(int choice) {
+  if (choice >= 0 && choice < paletteChoiceCount) {
+    ShowPageInPalette(static_cast<PaletteChoice>(choice));
+  }
+}
+
+// "Load scores": the table the page put in broughtTablePath goes in by the
+// ranking rule and is stored at once. Returns how many of its records took
+// a rank, or -1 when it is no table (not 390 bytes), changing nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE int VexaTakeInScores() {
+  std::string bytes;
+  {
+    std::ifstream in(broughtTablePath, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::error_code none;
+  std::filesystem::remove(broughtTablePath, none);
+  const std::optional<HighScoreTable> brought = HighScoreTableOf(bytes);
+  if (!brought) return -1;
+  const int taken = TakeInTable(*brought);
+  if (taken > 0) SaveNow();
+  return taken;
 }
 
 // The page starts the program with "--language sk" or "--language en".

@@ -18,7 +18,7 @@ TEST(Png, RoundTripShowsEveryColourWithColourZeroAsTheBackground) {
     }
   }
   const std::string path = InOwnTemporaryDirectory("vexa_png_round_trip.png");
-  ASSERT_TRUE(WriteScreenshot(path, pixels, 1));
+  ASSERT_TRUE(WriteScreenshot(path, pixels, 1, palette));
   RgbImage image;
   ASSERT_TRUE(ReadPng(path, image));
   std::filesystem::remove(path);
@@ -37,7 +37,7 @@ TEST(Png, RoundTripShowsEveryColourWithColourZeroAsTheBackground) {
 TEST(Png, BackgroundColourFollowsTheOneInForce) {
   const Framebuffer blank{};
   const std::string path = InOwnTemporaryDirectory("vexa_png_background.png");
-  ASSERT_TRUE(WriteScreenshot(path, blank, 4));
+  ASSERT_TRUE(WriteScreenshot(path, blank, 4, palette));
   RgbImage image;
   ASSERT_TRUE(ReadPng(path, image));
   std::filesystem::remove(path);
@@ -45,10 +45,28 @@ TEST(Png, BackgroundColourFollowsTheOneInForce) {
   EXPECT_EQ(image.At(639, 479), 0xAA0000u);
 }
 
+// A palette chosen for the player's eyes is what the picture shows, colour 0
+// still as the background in force.
+TEST(Png, TheChosenColoursAreShown) {
+  Palette colours{};
+  for (std::size_t c = 0; c < colours.size(); ++c) colours[c] = 0x0A0B0Cu * (c + 1);
+  Framebuffer pixels{};
+  for (int x = 0; x < screenWidth; ++x) pixels[x] = static_cast<std::uint8_t>(x % 16);
+  const std::string path = InOwnTemporaryDirectory("vexa_png_chosen.png");
+  ASSERT_TRUE(WriteScreenshot(path, pixels, 3, colours));
+  RgbImage image;
+  ASSERT_TRUE(ReadPng(path, image));
+  std::filesystem::remove(path);
+  for (int x = 0; x < 16; ++x) {
+    EXPECT_EQ(image.At(x, 0), colours[x == 0 ? 3 : x]) << x;
+  }
+  EXPECT_EQ(image.At(5, 479), colours[3]);
+}
+
 TEST(Png, FailuresReturnFalse) {
   const Framebuffer blank{};
   errno = 0;
-  EXPECT_FALSE(WriteScreenshot("/nonexistent-dir/shot.png", blank, 1));
+  EXPECT_FALSE(WriteScreenshot("/nonexistent-dir/shot.png", blank, 1, palette));
   EXPECT_EQ(errno, ENOENT);
   RgbImage image;
   EXPECT_FALSE(ReadPng("/nonexistent-dir/shot.png", image));

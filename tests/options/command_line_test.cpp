@@ -68,8 +68,8 @@ TEST_F(CommandLineTest, HelpListsEveryOptionAndEnds) {
   EXPECT_EQ(line.exitStatus, 0);
   for (const char* option :
        {"Usage: vexa", "--help", "--version", "--fullscreen", "--window", "--scale N|fill",
-        "--language sk|en", "--config FILE", "--data-dir DIR", "--user-data", "--record FILE",
-        "--play FILE", "--print-config"}) {
+        "--language sk|en", "--palette NAME", "--config FILE", "--data-dir DIR", "--user-data",
+        "--record FILE", "--play FILE", "--print-config"}) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err.str(), "");
@@ -101,6 +101,8 @@ TEST_F(CommandLineTest, ABadOptionOrValueIsNamedOnOneLineWithTheUsage) {
       {{"--language", "de"}, "--language: de is not sk or en"},
       {{"--language", ""}, "--language:  is not sk or en"},
       {{"--language"}, "--language"},
+      {{"--palette", "red"}, "--palette: red is not game, deuteranopia, protanopia or tritanopia"},
+      {{"--palette"}, "--palette"},
       {{"--config", "/nonexistent/vexa.toml"}, "--config"},
       {{"--config"}, "--config"},
       {{"--data-dir", "/nonexistent"}, "--data-dir"},
@@ -143,8 +145,12 @@ TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
   WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "language = \"en\"\n");
   EXPECT_EQ(Run({}).options.language, Language::english);
   EXPECT_EQ(Run({"--language", "sk"}).options.language, Language::slovak);
+  WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "palette = \"protanopia\"\n");
+  EXPECT_EQ(Run({}).options.window.palette, PaletteChoice::protanopia);
+  EXPECT_EQ(Run({"--palette", "game"}).options.window.palette, PaletteChoice::game);
   WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "");
   EXPECT_EQ(Run({"--language", "en"}).options.language, Language::english);
+  EXPECT_EQ(Run({"--palette", "tritanopia"}).options.window.palette, PaletteChoice::tritanopia);
   EXPECT_FALSE(line.options.window.fill);
   // --config reads another file instead, with its warnings.
   WriteConfig(scratch / "other.toml", "[window]\nfullscreen = 1\n");
@@ -206,6 +212,7 @@ TEST_F(CommandLineTest, WithoutOptionsOrConfigEverythingIsTheDefault) {
   EXPECT_EQ(line.options.window.keys, defaults.keys);
   EXPECT_EQ(ScoreDirectory(line.options), "");
   EXPECT_EQ(line.options.language, Language::slovak);
+  EXPECT_EQ(line.options.window.palette, PaletteChoice::game);
   EXPECT_EQ(out.str() + err.str(), "");
 }
 

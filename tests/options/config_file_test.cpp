@@ -52,6 +52,7 @@ TEST(ConfigFile, ThePrintedDefaultsReadBackAsTheDefaults) {
   options.buttons = {};
   options.deadZone = 0.7;
   options.mappingFile = "/pads.txt";
+  options.palette = PaletteChoice::tritanopia;
   std::ostringstream warnings;
   ReadConfigText(DefaultConfigText(), "printed.toml", SdlNames(), read, warnings);
   EXPECT_EQ(warnings.str(), "");
@@ -66,6 +67,7 @@ TEST(ConfigFile, ThePrintedDefaultsReadBackAsTheDefaults) {
   EXPECT_EQ(options.buttons, defaults.buttons);
   EXPECT_EQ(options.deadZone, defaults.deadZone);
   EXPECT_EQ(options.mappingFile, defaults.mappingFile);
+  EXPECT_EQ(options.palette, defaults.palette);
 }
 
 TEST(ConfigFile, EveryEntryIsApplied) {
@@ -117,6 +119,31 @@ TEST(ConfigFile, TheLanguageIsSkOrEnAndAnythingElseIsLeftOut) {
     SCOPED_TRACE(c.text);
     std::string warnings;
     EXPECT_EQ(ReadAll(c.text, warnings).language, c.read);
+    EXPECT_EQ(warnings, c.warning);
+  }
+}
+
+TEST(ConfigFile, ThePaletteIsOneOfItsNamesAndAnythingElseIsLeftOut) {
+  const std::string refused =
+      "palette: expected \"game\", \"deuteranopia\", \"protanopia\" or \"tritanopia\"; "
+      "ignored\n";
+  const struct {
+    std::string text;
+    PaletteChoice read;
+    std::string warning;
+  } cases[] = {
+      {"palette = \"deuteranopia\"\n", PaletteChoice::deuteranopia, ""},
+      {"palette = \"protanopia\"\n", PaletteChoice::protanopia, ""},
+      {"palette = \"tritanopia\"\n", PaletteChoice::tritanopia, ""},
+      {"palette = \"Deuteranopia\"\n", PaletteChoice::game, "vexa: /cfg/vexa.toml:1: " + refused},
+      {"palette = 2\n", PaletteChoice::game, "vexa: /cfg/vexa.toml:1: " + refused},
+      {"[window]\npalette = \"protanopia\"\n", PaletteChoice::game,
+       "vexa: /cfg/vexa.toml:2: window.palette: unknown key; ignored\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string warnings;
+    EXPECT_EQ(ReadAll(c.text, warnings).window.palette, c.read);
     EXPECT_EQ(warnings, c.warning);
   }
 }

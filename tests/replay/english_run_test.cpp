@@ -3,8 +3,6 @@
 // and only the console's words change.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "support/replay_run.h"
 
 namespace {
@@ -39,13 +37,7 @@ TEST_P(EnglishRun, KeepsTheTraceAndTheTable) {
   EXPECT_EQ(run.console, englishConsole);
   EXPECT_EQ(run.ReadFile("vexa.dat"), Fixture(".vexa.dat"));
   if (!GetParam().traced) return;
-  std::istringstream expected(Fixture(".trace.jsonl"));
-  std::size_t lineNumber = 0;
-  for (std::string want; std::getline(expected, want); ++lineNumber) {
-    ASSERT_LT(lineNumber, run.trace.size()) << "the trace ends early";
-    ASSERT_EQ(TraceDifference(want, run.trace[lineNumber]), "") << "trace line " << lineNumber + 1;
-  }
-  EXPECT_EQ(run.trace.size(), lineNumber) << "the trace goes on too long";
+  EXPECT_EQ(WholeTraceDifference(Fixture(".trace.jsonl"), run.trace), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, EnglishRun,

@@ -72,6 +72,24 @@ TEST_F(LoadTest, ReadsThirtyRecordsInTheirOrder) {
   }
 }
 
+// The bytes of a file brought in by the player read as the file is read,
+// and only when there are exactly 390 of them.
+TEST_F(LoadTest, BroughtBytesReadAsTheFileIsRead) {
+  FreshProgram();
+  Bytes file = FileOf(Distinct);
+  const Bytes odd = Record(255, "0123456789", 2);
+  std::copy(odd.begin(), odd.end(), file.begin() + 13 * 29);
+  WriteFile("vexa.dat", file);
+  ASSERT_EQ(ExitStatusOf(LoadHighScores), -1);
+  const std::string bytes(file.begin(), file.end());
+  const std::optional<HighScoreTable> brought = HighScoreTableOf(bytes);
+  ASSERT_TRUE(brought);
+  EXPECT_EQ(*brought, highScores);
+  for (const std::size_t size : {std::size_t{0}, std::size_t{389}, std::size_t{391}}) {
+    EXPECT_FALSE(HighScoreTableOf(std::string(size, 'x'))) << size;
+  }
+}
+
 TEST_F(LoadTest, ShortFileEndsTheProgramWithoutRecreatingIt) {
   for (const std::size_t size : {0u, 1u, 13u, 200u, 389u}) {
     SCOPED_TRACE(size);

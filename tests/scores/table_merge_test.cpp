@@ -147,4 +147,63 @@ TEST(TableMergeTest, ANameTakenKeepsTheDisplacedRecordsLaterBytes) {
   EXPECT_EQ(tableMerge.newEntries.size(), 2u);
 }
 
+struct BroughtCase {
+  const char* label;
+  HighScoreTable brought;  // the table the player loads
+  Names expected;          // NORMALNA after it is taken in
+  int taken;
+};
+
+// A loaded table goes in by the ranking rule; what both hold is not doubled.
+TEST(TableMergeTest, ABroughtTableGoesInByTheRankingRule) {
+  HighScoreTable lows;
+  for (int rank = 1; rank <= rankCount; ++rank) lows = With(lows, 1, "low", 10);
+  const BroughtCase cases[] = {
+      {"TheSameTableChangesNothing", Stepped(), NamesOf(Stepped(), 2), 0},
+      {"OneNewAmongTheSame",
+       With(Stepped(), 2, "NEW", 850),
+       {"r1", "NEW", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"},
+       1},
+      {"EqualScoresAboveOursInTheirOwnOrder",
+       With(With(lows, 1, "B", 700), 1, "A", 700),
+       {"r1", "r2", "A", "B", "r3", "r4", "r5", "r6", "r7", "r8"},
+       2},
+      {"AllBelowOursTakeNoRank", lows, NamesOf(Stepped(), 2), 0},
+  };
+  for (const BroughtCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    FreshProgram();
+    highScores = Stepped();
+    TableLoaded();
+    EXPECT_EQ(TakeInTable(c.brought), c.taken);
+    EXPECT_EQ(NamesOf(highScores, 2), c.expected);
+    EXPECT_EQ(NewEntriesWaiting(), c.taken > 0) << "kept for the next save";
+    EXPECT_EQ(TakeTableFollowed(), c.taken > 0) << "the viewer shows them";
+  }
+}
+
+// A fresh table's fillers are nobody's scores: loaded, they would come back
+// above a 0 that pushed one of them out.
+TEST(TableMergeTest, AFreshTablesFillersAreNotBroughtIn) {
+  FreshProgram();
+  highScores = With(Stepped(), 10, "pruk", 0);
+  TableLoaded();
+  HighScoreTable fresh;
+  for (int rank = 1; rank <= rankCount; ++rank) fresh = With(fresh, 1, "pruk", 0);
+  const HighScoreTable before = highScores;
+  EXPECT_EQ(TakeInTable(fresh), 0);
+  EXPECT_EQ(highScores, before);
+  EXPECT_FALSE(NewEntriesWaiting());
+}
+
+TEST(TableMergeTest, ABroughtTablesNamesSurviveAnotherCopysTable) {
+  FreshProgram();
+  highScores = Stepped();
+  TableLoaded();
+  ASSERT_EQ(TakeInTable(With(Stepped(), 1, "NEW", 990)), 1);
+  FollowStoredTable(With(Stepped(), 4, "THEIRS", 650));
+  EXPECT_EQ(NamesOf(highScores, 2),
+            (Names{"NEW", "r1", "r2", "r3", "THEIRS", "r4", "r5", "r6", "r7", "r8"}));
+}
+
 }  // namespace

@@ -126,3 +126,19 @@ std::string TraceDifference(const std::string& expected, const std::string& actu
   if (want.size() != got.size()) return "lengths differ";
   return {};
 }
+
+std::string WholeTraceDifference(const std::string& expected,
+                                 const std::vector<std::string>& trace) {
+  std::istringstream lines(expected);
+  std::size_t lineNumber = 0;
+  for (std::string want; std::getline(lines, want); ++lineNumber) {
+    if (lineNumber >= trace.size())
+      return "the trace ends early, at line " + std::to_string(lineNumber + 1);
+    const std::string difference = TraceDifference(want, trace[lineNumber]);
+    if (!difference.empty()) {
+      return "trace line " + std::to_string(lineNumber + 1) + ": " + difference;
+    }
+  }
+  if (trace.size() != lineNumber) return "the trace goes on too long";
+  return {};
+}

@@ -56,3 +56,9 @@ std::string ReadWholeFile(const std::string& path);
 // Compares two trace lines as JSON: numbers as doubles, everything else as
 // text. Returns an empty string when equal, else where they first differ.
 std::string TraceDifference(const std::string& expected, const std::string& actual);
+
+// A whole trace against the expected text, line by line as TraceDifference
+// compares them: empty when equal, else the first line that differs or
+// where one of them ends first.
+std::string WholeTraceDifference(const std::string& expected,
+                                 const std::vector<std::string>& trace);

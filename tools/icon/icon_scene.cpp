@@ -43,8 +43,8 @@ IconPicture IconPixels() {
   IconPicture picture{};
   for (int y = 0; y < iconSide; ++y) {
     for (int x = 0; x < iconSide; ++x) {
-      picture[y * iconSide + x] =
-          ShownColour(graph.Pixel(iconSquare.left + x, iconSquare.top + y), graph.BkColour());
+      picture[y * iconSide + x] = ShownColour(graph.Pixel(iconSquare.left + x, iconSquare.top + y),
+                                              graph.BkColour(), palette);
     }
   }
   return picture;

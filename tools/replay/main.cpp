@@ -10,6 +10,7 @@
 #include "host/files.h"
 #include "host/standard_output.h"
 #include "host/write_guard.h"
+#include "machine/vision_palettes.h"
 #include "recording/script_file.h"
 #include "recording/starting_table.h"
 #include "shell/program.h"
@@ -29,12 +30,14 @@ struct Options {
   std::string shotsDir = ".";
   std::string scriptPath;
   Language language = Language::slovak;
+  PaletteChoice palette = PaletteChoice::game;
   bool verify = false;
   bool json = false;
 };
 
 constexpr const char* usage =
-    "usage: vexa-replay [--trace FILE] [--shots DIR] [--language sk|en] SCRIPT\n"
+    "usage: vexa-replay [--trace FILE] [--shots DIR] [--language sk|en]\n"
+    "                   [--palette game|deuteranopia|protanopia|tritanopia] SCRIPT\n"
     "       vexa-replay --verify FILE [--json]\n";
 
 int Refused(const std::string& why) {
@@ -58,6 +61,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   app.add_option("--language", language, "The language of the screens and console: sk or en")
       ->type_name("sk|en")
       ->check(CLI::IsMember({"sk", "en"}));
+  std::string palette = "game";
+  app.add_option("--palette", palette, "The colours the shots are shown in")
+      ->type_name("game|deuteranopia|protanopia|tritanopia")
+      ->check(CLI::IsMember({"game", "deuteranopia", "protanopia", "tritanopia"}));
   app.add_option("SCRIPT", options.scriptPath, "The script or recording to run")->required();
   auto* verify = app.add_flag("--verify", options.verify,
                               "Run the recording again and check every game it claims")
@@ -79,6 +86,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   }
   if (*traceOption) options.tracePath = trace;
   options.language = *LanguageNamed(language);
+  options.palette = *PaletteNamed(palette);
   return std::nullopt;
 }
 
@@ -127,7 +135,7 @@ int main(int argc, char** argv) {
   const std::string place = script.table ? TablePlaceProblem(".") : std::string{};
   if (!place.empty()) return Refused(place);
 
-  ReplayOutputs outputs(options.shotsDir);
+  ReplayOutputs outputs(options.shotsDir, ChosenPalette(options.palette));
   if (options.tracePath && !outputs.OpenTrace(*options.tracePath)) return badUsage;
   if (script.table && !LayOutStartingTable(*script.table, ".", error)) return Refused(error);
 

@@ -37,7 +37,7 @@ void ReplayOutputs::WriteTraceLine(std::uint32_t t) {
 
 void ReplayOutputs::WriteShot(const std::string& name) {
   const std::string path = shotsDir + "/" + name + ".png";
-  if (!WriteScreenshot(path, graph.Pixels(), graph.BkColour())) Fail(path);
+  if (!WriteScreenshot(path, graph.Pixels(), graph.BkColour(), colours)) Fail(path);
 }
 
 bool ReplayOutputs::Finish() {

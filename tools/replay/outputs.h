@@ -7,13 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "machine/palette.h"
+
 // The exit status of a run whose trace or screenshot cannot be written: the
 // run stops there, as past its script, with the reason on standard error.
 inline constexpr int outputFailureStatus = 4;
 
 class ReplayOutputs {
  public:
-  explicit ReplayOutputs(std::string shotsFolder) : shotsDir(std::move(shotsFolder)) {}
+  // The shots show the framebuffer in these colours.
+  ReplayOutputs(std::string shotsFolder, const Palette& shotColours)
+      : shotsDir(std::move(shotsFolder)), colours(shotColours) {}
   ~ReplayOutputs();
   ReplayOutputs(const ReplayOutputs&) = delete;
   ReplayOutputs& operator=(const ReplayOutputs&) = delete;
@@ -33,6 +37,7 @@ class ReplayOutputs {
   void Tell(const std::string& path) const;
 
   std::string shotsDir;
+  const Palette& colours;
   std::string tracePath;
   std::vector<char> traceBuffer;  // the trace is closed before it goes
   std::string line;               // of the last frame: its room serves the next

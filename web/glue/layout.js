@@ -3,8 +3,10 @@
 // title, the buttons, the console) goes below the picture, beside it, or
 // folds away behind a button, whichever costs the picture nothing, and so do
 // the touch controls (under the picture, on both sides of it, or over it).
-// With "fill" the picture is the largest 4:3 one instead. Every size and
-// place lands on whole device pixels. The fullscreen button and F11 take the
+// With "fill" the picture is the largest 4:3 one instead; until the player
+// chooses, fill is the default where whole factors leave the picture at one
+// game pixel a device pixel and fill would make it half as large again (a
+// phone held upright). Every size and place lands on whole device pixels. The fullscreen button and F11 take the
 // picture alone to full screen.
 var VexaLayout = (() => {
   const width = 640;
@@ -17,7 +19,7 @@ var VexaLayout = (() => {
 
   let stage = null;
   let picture = {factor: 1, width, height};  // in device pixels
-  let fill = false;
+  let fillChoice = null;  // the player's: true, false, or null for the default
   let arranging = false;
 
   function element(id) {
@@ -58,9 +60,9 @@ var VexaLayout = (() => {
     return {across, down};
   }
 
-  // The picture that fits the room: a whole factor, or with fill the
-  // largest 4:3 size in whole device pixels.
-  function fit({across, down}, ratio) {
+  // The picture that fits the room: a whole factor, or filling the largest
+  // 4:3 size in whole device pixels.
+  function fit({across, down}, ratio, fill) {
     const deviceAcross = Math.max(0, Math.floor(across * ratio + 1e-6));
     const deviceDown = Math.max(0, Math.floor(down * ratio + 1e-6));
     if (fill) {
@@ -110,18 +112,36 @@ var VexaLayout = (() => {
     canvas.style.top = nudge(box.top + window.scrollY);
   }
 
+  // The arrangement that gives the largest picture, whole or filling. A
+  // filling picture folds the panel away only where that makes it a tenth
+  // larger: a few pixels are not worth the title, the buttons and the console.
+  function largest(sizes, ratio, fill) {
+    let best = null;
+    for (const arrangement of arrangements()) {
+      const size = fit(room(arrangement, sizes), ratio, fill);
+      const folding = fill && best && arrangement.panel === 'folded' && best.arrangement.panel !== 'folded';
+      const needed = folding ? 1.1 * best.size.width : best ? best.size.width : -1;
+      if (size.width > needed) best = {arrangement, size};
+    }
+    return best;
+  }
+
+  function chosenPicture(sizes, ratio) {
+    const whole = largest(sizes, ratio, false);
+    if (fillChoice === false) return whole;
+    const filled = largest(sizes, ratio, true);
+    if (fillChoice === true) return filled;
+    return whole.size.factor === 1 && filled.size.width >= 1.5 * whole.size.width ? filled : whole;
+  }
+
   function arrange() {
     if (!stage || arranging) return;
     arranging = true;
     const ratio = window.devicePixelRatio || 1;
-    const sizes = measure();
-    let best = null;
-    for (const arrangement of arrangements()) {
-      const size = fit(room(arrangement, sizes), ratio);
-      if (!best || size.width > best.size.width) best = {arrangement, size};
-    }
+    const best = chosenPicture(measure(), ratio);
     apply(best.arrangement);
     picture = best.size;
+    element('fill-option').checked = !picture.factor;
     VexaScreen.useFill(picture.factor ? 0 : Math.ceil(picture.width / width));
     const canvas = shownCanvas();
     canvas.style.width = cssPixels(picture.width, ratio);
@@ -162,11 +182,9 @@ var VexaLayout = (() => {
   }
 
   function setFill(on) {
-    fill = on;
-    element('fill-option').checked = on;
+    fillChoice = on;
     try {
-      if (on) localStorage.setItem(fillKey, '1');
-      else localStorage.removeItem(fillKey);
+      localStorage.setItem(fillKey, on ? '1' : '0');
     } catch (error) {
       // no storage: the choice lasts for this visit
     }
@@ -175,9 +193,10 @@ var VexaLayout = (() => {
 
   function storedFill() {
     try {
-      return localStorage.getItem(fillKey) === '1';
+      const stored = localStorage.getItem(fillKey);
+      return stored === '1' ? true : stored === '0' ? false : null;
     } catch (error) {
-      return false;
+      return null;
     }
   }
 
@@ -206,8 +225,7 @@ var VexaLayout = (() => {
     for (const name of Object.keys(metrics)) {
       document.documentElement.style.setProperty(`--${name}`, `${metrics[name]}px`);
     }
-    fill = storedFill();
-    element('fill-option').checked = fill;
+    fillChoice = storedFill();
     element('fill-option').addEventListener('change', (event) => setFill(event.target.checked));
     element('fullscreen').addEventListener('click', toggleFullscreen);
     element('panel-toggle').addEventListener('click',

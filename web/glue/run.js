@@ -45,6 +45,8 @@ var VexaRun = (() => {
     VexaTouch.start();
     VexaMenuKeys.start();
     VexaLanguage.listen();
+    VexaPalette.listen();
+    VexaScoresFile.listen();
     VexaRecording.listen();
     VexaHall.listen();
     VexaLayout.start();
@@ -52,6 +54,7 @@ var VexaRun = (() => {
   });
   Module.onRuntimeInitialized = () => {
     running = true;
+    VexaPalette.apply();
   };
   Module.onAbort = (what) => failed(`VEXA stopped: ${what}`);
 

@@ -10,6 +10,7 @@ var VexaStore = (() => {
   const storage = openStorage();
   let refused = false;    // the last write to the storage failed
   let unreadable = null;  // the value stored at the start, when it cannot be read
+  let persistAsked = false;
 
   function openStorage() {
     try {
@@ -62,6 +63,26 @@ var VexaStore = (() => {
     }
     showNotice();
     return !refused;
+  }
+
+  // The first name stored this visit asks the browser to keep the page's
+  // storage rather than evict it (Safari does after a week unvisited).
+  function nameStored() {
+    if (persistAsked || !usable() || !navigator.storage || !navigator.storage.persist) return;
+    persistAsked = true;
+    navigator.storage.persisted().then((kept) => kept || navigator.storage.persist(), () => {});
+  }
+
+  // The table's 390 bytes as stored, else as the program holds its file;
+  // null when there is neither.
+  function tableNow() {
+    const value = stored(name);
+    const bytes = value === null ? null : decode(value);
+    if (bytes && bytes.length === tableBytes) return bytes;
+    const path = `/${name}`;
+    if (!VexaRun.running() || !FS.analyzePath(path).exists) return null;
+    const file = FS.readFile(path);
+    return file.length === tableBytes ? file : null;
   }
 
   function usable() {
@@ -120,5 +141,5 @@ var VexaStore = (() => {
     window.addEventListener('storage', follow);
   }
 
-  return {bringIn, keep, usable, ended, listen};
+  return {bringIn, keep, usable, ended, listen, nameStored, tableNow, tableBytes, saveNow};
 })();

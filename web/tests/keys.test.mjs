@@ -114,15 +114,13 @@ test('numpad arrows with Num Lock off move the menu, never the page', async () =
 
 test('Tab leaves the picture for the page\'s buttons', async () => {
   await page.focus('#screen');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'language');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'menu-repeat-option');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'fill-option');
-  await page.keyboard.press('Shift+Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'fullscreen');
-  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
+  const backwards = ['load-scores', 'download-scores', 'palette', 'language', 'menu-repeat-option',
+                     'fill-option', 'fullscreen'];
+  for (const id of backwards) {
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), id);
+  }
+  for (let step = 0; step < backwards.length; ++step) await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'screen', 'and back');
 });
 

@@ -19,7 +19,9 @@ const screens = [
   {name: 'a 1920 x 1080 monitor', width: 1920, height: 1080, ratio: 1},
   {name: 'a 1536 x 864 screen at a ratio of 1.25', width: 1536, height: 864, ratio: 1.25},
   {name: 'a 1280 x 720 screen at a ratio of 1.5', width: 1280, height: 720, ratio: 1.5},
-  {name: 'a 390 x 844 phone at a ratio of 3', width: 390, height: 844, ratio: 3, touch: true},
+  // Fill is this one's default: the whole factor is the player's choice.
+  {name: 'a 390 x 844 phone at a ratio of 3', width: 390, height: 844, ratio: 3, touch: true,
+   fills: true},
 ];
 
 let server;
@@ -79,6 +81,11 @@ for (const screen of screens) {
       const page = await context.newPage();
       await page.goto(server.url);
       await waitForMenu(page);
+      if (screen.fills) {
+        assert.equal(await page.isChecked('#fill-option'), true, 'fill is the default');
+        await page.uncheck('#fill-option');
+        await page.focus('#screen');
+      }
       await pressKey(page, 'Enter');
       await waitForGame(page);
       await pressKey(page, 'Escape');

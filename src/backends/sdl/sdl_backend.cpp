@@ -70,7 +70,7 @@ Screens ScreensNow() {
 SdlBackend::SdlBackend(WindowOptions chosen, KeyboardStateReader keyboardState)
     : options(std::move(chosen)),
       start(Clock::now()),
-      presenter(options.fill),
+      presenter(options.fill, ChosenPalette(options.palette)),
       input(options, keyboardState),
       memory(options.placeFile) {
   ClearQuitRequest();
@@ -304,7 +304,8 @@ void SdlBackend::SaveScreenshot() {
   const std::string name =
       FreeScreenshotName([&folder](const std::string& file) { return fs::exists(folder / file); });
   const fs::path path = folder / name;
-  if (error || !WriteScreenshot(path.string(), graph.Pixels(), graph.BkColour())) {
+  if (error || !WriteScreenshot(path.string(), graph.Pixels(), graph.BkColour(),
+                                ChosenPalette(options.palette))) {
     const std::string reason = error ? error.message() : std::strerror(errno);
     std::fprintf(stderr, "vexa: %s not saved: %s\n", path.string().c_str(), reason.c_str());
     title.Notice(name + " not saved: " + reason, Clock::now());

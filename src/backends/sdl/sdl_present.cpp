@@ -152,8 +152,7 @@ bool SdlPresenter::LayOutPicture() {
   }
   const SDL_PixelFormat* const format = (shadow != nullptr ? shadow : surface)->format;
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] =
-        SDL_MapRGB(format, (palette[i] >> 16) & 0xFF, (palette[i] >> 8) & 0xFF, palette[i] & 0xFF);
+    colours[i] = SDL_MapRGB(format, (rgb[i] >> 16) & 0xFF, (rgb[i] >> 8) & 0xFF, rgb[i] & 0xFF);
   }
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the letterbox
   shownBkColour = -1;

@@ -11,6 +11,7 @@
 #include "backends/sdl/fill_scale.h"
 #include "backends/sdl/frame_convert.h"
 #include "machine/graphics.h"
+#include "machine/palette.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -20,8 +21,9 @@ class SdlPresenter {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // fill: the picture fills the window sharply instead of a whole factor.
-  explicit SdlPresenter(bool fillWindow) : filling(fillWindow) {}
+  // fill: the picture fills the window sharply instead of a whole factor;
+  // shownIn: the RGB of the 16 colours.
+  SdlPresenter(bool fillWindow, const Palette& shownIn) : filling(fillWindow), rgb(shownIn) {}
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
@@ -50,6 +52,7 @@ class SdlPresenter {
   void ReleaseSurfaces();
 
   bool filling;
+  const Palette& rgb;
   SDL_Window* window = nullptr;
   // The window's own pixels, and where they come from when they cannot be
   // written directly (not 32-bit, or smaller than the picture).

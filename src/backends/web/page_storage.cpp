@@ -18,5 +18,5 @@ bool PageStorage::KeepsFiles() {
 
 // A tab may be closed or killed at any moment: a name is stored when taken.
 void PageStorage::ScoreTaken() {
-  SaveNow();
+  if (SaveNow() == 0) VexaPageNameStored();
 }

@@ -9,7 +9,6 @@
 #include "backends/web/web_page.h"
 #include "machine/console.h"
 #include "machine/keyboard.h"
-#include "machine/palette.h"
 #include "machine/shown_rows.h"
 
 namespace {
@@ -17,6 +16,9 @@ namespace {
 // The longest a wait pass sleeps; a key event ends it at once, so a box
 // answers as fast as with 1 ms passes while its tab stays cool.
 constexpr double waitPassMs = 250.0;
+
+PaletteChoice pagePalette = PaletteChoice::game;
+bool paletteChosen = false;  // the canvas shows the picture in other colours
 
 // 0xRRGGBB as the bytes R, G, B, A of a little-endian word.
 std::uint32_t CanvasWord(std::uint32_t rgb) {
@@ -27,6 +29,11 @@ std::uint32_t CanvasWord(std::uint32_t rgb) {
 }
 
 }  // namespace
+
+void ShowPageInPalette(PaletteChoice choice) {
+  pagePalette = choice;
+  paletteChosen = true;
+}
 
 WebBackend::WebBackend() : startMs(emscripten_get_now()) {}
 
@@ -121,13 +128,16 @@ void WebBackend::TapArrows() {
 // writes many rows again as they were (the status values, the surface).
 void WebBackend::Present() {
   if (!open) return;
+  if (paletteChosen) shownBkColour = -1;  // every pixel may look different
+  paletteChosen = false;
   const bool everything = graph.BkColour() != shownBkColour;
   DirtyRowFlags rows;
   if (TakeRowsToShow(shownBkColour, rows).Empty()) return;  // a waiting program costs nothing
   const std::uint8_t bkColour = graph.BkColour();
   std::array<std::uint32_t, 16> words{};
   for (std::size_t colour = 0; colour < words.size(); ++colour) {
-    words[colour] = CanvasWord(ShownColour(static_cast<std::uint8_t>(colour), bkColour));
+    words[colour] = CanvasWord(
+        ShownColour(static_cast<std::uint8_t>(colour), bkColour, ChosenPalette(pagePalette)));
   }
   int runStart = -1;
   for (int y = 0; y <= screenHeight; ++y) {

@@ -9,6 +9,11 @@
 #include "machine/backend.h"
 #include "machine/graphics.h"
 #include "machine/typematic_arrows.h"
+#include "machine/vision_palettes.h"
+
+// The page's choice of colours: the canvas shows the whole picture in them
+// at the next frame or wait pass.
+void ShowPageInPalette(PaletteChoice choice);
 
 class WebBackend : public Backend {
  public:

@@ -39,6 +39,10 @@ EM_JS(bool, VexaPageKeepsFiles, (), {
   return VexaStore.usable();
 });
 
+EM_JS(void, VexaPageNameStored, (), {
+  VexaStore.nameStored();
+});
+
 EM_JS(void, VexaPageReadingName, (bool reading), {
   VexaTouch.readingName(reading);
   VexaSpell.readingName(reading);

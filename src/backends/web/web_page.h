@@ -25,6 +25,8 @@ void VexaPageFetchFile(const char* name);
 bool VexaPageKeepFile(const char* name);
 // Whether the page's storage can keep anything.
 bool VexaPageKeepsFiles();
+// A name the player typed has just been stored.
+void VexaPageNameStored();
 // Whether the program waits for a typed character (the name entry), so the
 // page may show keys to type with.
 void VexaPageReadingName(bool reading);

@@ -125,7 +125,8 @@ export function killableProfile() {
 
 // A browser on a screen of the given device-pixel ratio, without a profile
 // of its own; each context it opens is a fresh visitor with the given
-// viewport and, if asked, a touch screen. The ratio is the browser's own, as
+// viewport and, if asked, a touch screen (a phone's) or a ratio emulated
+// for its layout alone. The ratio is the browser's own, as
 // on a real screen of that ratio: an emulated ratio alone makes Chromium
 // lay the page out in CSS pixels and snap the canvas to them.
 export async function openBrowser(ratio = 1) {
@@ -136,10 +137,10 @@ export async function openBrowser(ratio = 1) {
   });
   return {
     browser,
-    async screen({width, height, touch = false}) {
+    async screen({width, height, touch = false, scale = ratio}) {
       const context = await browser.newContext({
         viewport: {width, height},
-        deviceScaleFactor: ratio,
+        deviceScaleFactor: scale,
         isMobile: touch,
         hasTouch: touch,
       });
