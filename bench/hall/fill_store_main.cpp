@@ -15,6 +15,7 @@ namespace {
 
 constexpr int gamesPerRecording = 10;
 constexpr int tableQueries = 2000;
+constexpr int lastKeeps = 100;  // timed apart: a run kept into a full hall
 constexpr int tableLength = 10;
 
 using Clock = std::chrono::steady_clock;
