@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev googletest libgtest-dev
   libbenchmark-dev libcli11-dev libtomlplusplus-dev nlohmann-json3-dev
-  libsqlite3-dev libpqxx-dev libcpp-httplib-dev postgresql-15 xvfb xdotool x11-apps openbox imagemagick
+  libsqlite3-dev libpqxx-dev libcpp-httplib-dev nettle-dev postgresql-15 xvfb xdotool x11-apps openbox imagemagick
   python3 python3-pil clang-format console-setup-linux strace stress-ng
   clang dpkg-dev xz-utils lintian desktop-file-utils appstream man-db nsis "$@")
 

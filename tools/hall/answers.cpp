@@ -30,10 +30,15 @@ void AnswerStoreError(httplib::Response& response, const StoreError& error) {
 }
 
 nlohmann::json EntryJson(const HallEntry& entry) {
-  return {{"place", entry.place},         {"name", entry.game.name},
-          {"difficulty", entry.game.difficulty}, {"speed", entry.game.speed},
-          {"score", entry.game.score},    {"level", entry.game.level},
-          {"frames", entry.game.frames},  {"date", entry.date},
-          {"recording", entry.recording}, {"game", entry.game.game},
+  return {{"place", entry.place},
+          {"name", entry.game.name},
+          {"difficulty", entry.game.difficulty},
+          {"speed", entry.game.speed},
+          {"score", entry.game.score},
+          {"level", entry.game.level},
+          {"frames", entry.game.frames},
+          {"date", entry.date},
+          {"recording", entry.recording},
+          {"game", entry.game.game},
           {"line", entry.game.line}};
 }

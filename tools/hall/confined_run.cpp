@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tools/hall/network_confinement.h"
+#include "tools/hall/child_confinement.h"
 
 namespace {
 
@@ -54,18 +54,16 @@ bool Limit(int resource, rlim_t value) {
     for (int fd = 3; fd < 65536; ++fd) close(fd);
   }
   if (chdir(directory) != 0) _exit(confinementFailed);
-  // An address-space limit leaves the sanitizers' shadow memory no room.
+    // An address-space limit leaves the sanitizers' shadow memory no room.
 #if !defined(__SANITIZE_ADDRESS__)
   if (!Limit(RLIMIT_AS, limits.memoryBytes)) _exit(confinementFailed);
 #endif
   if (!Limit(RLIMIT_CPU, static_cast<rlim_t>(limits.cpuSeconds)) ||
       !Limit(RLIMIT_FSIZE, limits.fileBytes) ||
       !Limit(RLIMIT_NOFILE, static_cast<rlim_t>(limits.openFiles)) || !Limit(RLIMIT_CORE, 0) ||
-      ConfineNetwork() == NetworkConfinementKind::none) {
+      !Limit(RLIMIT_NPROC, 0) || ConfineChild() == NetworkConfinementKind::none) {
     _exit(confinementFailed);
   }
-  // After the namespace: making one may need a process of its own.
-  if (!Limit(RLIMIT_NPROC, 0)) _exit(confinementFailed);
   execve(argv[0], argv, envp);
   _exit(execFailed);
 }
@@ -157,14 +155,14 @@ ConfinedResult RunConfined(const ConfinedCommand& command, const ConfinedLimits&
 std::string NetworkConfinement() {
   const pid_t child = fork();
   if (child == 0) {
-    const NetworkConfinementKind kind = ConfineNetwork();
+    const NetworkConfinementKind kind = ConfineChild();
     _exit(static_cast<int>(kind));
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return "none";
   switch (static_cast<NetworkConfinementKind>(WEXITSTATUS(status))) {
     case NetworkConfinementKind::networkNamespace:
-      return "a network namespace of its own";
+      return "a network namespace of its own and a system call filter";
     case NetworkConfinementKind::socketFilter:
       return "a system call filter refusing every socket but a local one";
     case NetworkConfinementKind::none:

@@ -45,6 +45,7 @@ struct ConfinedResult {
 ConfinedResult RunConfined(const ConfinedCommand& command, const ConfinedLimits& limits);
 
 // How the child is kept off the network on this host: "a network namespace
-// of its own" where the host permits one, else "a system call filter
-// refusing every socket but a local one". Asked once at start.
+// of its own and a system call filter" where the host permits one, else "a
+// system call filter refusing every socket but a local one". Asked once at
+// start.
 std::string NetworkConfinement();

@@ -77,6 +77,9 @@ void AnswerRecording(HallStore& store, const httplib::Request& request,
     if (!bytes) return AnswerError(response, 404, "not found", "no recording " + hash);
     response.status = 200;
     response.set_content(*bytes, "text/plain; charset=utf-8");
+    // A sender's bytes on the hall's own origin: never taken for a page.
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_header("Content-Security-Policy", "default-src 'none'; sandbox");
     if (request.get_param_value("download") == "1") {
       response.set_header("Content-Disposition",
                           "attachment; filename=\"vexa-" + hash.substr(0, 12) + ".vexa\"");

@@ -47,8 +47,8 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
   httplib::Server server;
   const int threads = settings.verifiers + settings.queue + ReadingThreads();
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  // Checked against Content-Length before the body is read, and against
-  // the bytes as they come for a body without one.
+  // A Content-Length over the limit is refused before the body is read; a
+  // body without one is counted as it comes (RunSending).
   server.set_payload_max_length(static_cast<std::size_t>(settings.bodyLimit));
   // An answer goes out as its headers, then its body: with Nagle's wait the
   // body sits until the asker acknowledges the headers, 40 ms on Linux.
@@ -66,10 +66,10 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
              [&store](const httplib::Request& request, httplib::Response& response) {
                AnswerRecording(store, request, response);
              });
-  server.Post("/api/runs",
-              [&sending](const httplib::Request& request, httplib::Response& response) {
-                sending.Answer(request, response);
-              });
+  server.Post("/api/runs", [&sending](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& body) {
+    sending.Answer(request, response, body);
+  });
   server.Get("/.*", [&site](const httplib::Request& request, httplib::Response& response) {
     site.Answer(request, response);
   });

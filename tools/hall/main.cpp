@@ -1,5 +1,7 @@
 // vexa-hall: a hall of fame whose every score is proven by replaying its
 // recording.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -18,12 +20,14 @@ constexpr int failed = 1;
 std::string ReplayBeside(const char* argv0) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path folder = error ? std::filesystem::path(argv0).parent_path()
-                                             : self.parent_path();
+  const std::filesystem::path folder =
+      error ? std::filesystem::path(argv0).parent_path() : self.parent_path();
   return (folder / "vexa-replay").string();
 }
 
 void AddOptions(CLI::App& app, HallSettings& settings) {
+  // Given twice, the last one counts: scripts/hall.sh's own come first.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--db", settings.db, "An SQLite file, or a postgresql:// address")
       ->capture_default_str();
   app.add_option("--listen", settings.listen, "The address to listen on")->capture_default_str();
@@ -62,7 +66,15 @@ int main(int argc, char** argv) {
   AddOptions(app, settings);
   CLI11_PARSE(app, argc, argv);
   if (settings.replay.empty()) settings.replay = ReplayBeside(argv[0]);
+  // Else every send would find out, one 500 at a time.
+  if (access(settings.replay.c_str(), X_OK) != 0) {
+    std::cerr << "vexa-hall: no vexa-replay to verify with at " << settings.replay << "\n";
+    return failed;
+  }
 
+  if (!std::filesystem::is_directory(settings.site)) {
+    std::cerr << "vexa-hall: no site at " << settings.site << ": only the API is served\n";
+  }
   std::unique_ptr<HallStore> store;
   try {
     store = OpenHallStore(settings.db);

@@ -19,12 +19,12 @@ namespace {
 constexpr int checkSpeedMargin = 100;
 constexpr int leastCheckSeconds = 10;
 
-// How long a send waits for a verifier, told to one turned away.
+// When a send turned away by busy verifiers may try again.
 constexpr int busyRetrySeconds = 5;
 // A minute's sends are counted over the last sixty seconds.
 constexpr int sendWindowSeconds = 60;
 
-std::string UtcNow(std::int64_t unixSeconds) {
+std::string UtcText(std::int64_t unixSeconds) {
   const std::time_t time = static_cast<std::time_t>(unixSeconds);
   std::tm parts{};
   gmtime_r(&time, &parts);
@@ -54,14 +54,14 @@ void AnswerRefusal(httplib::Response& response, const Verification& verification
     case Verification::Outcome::notRun:
       break;
   }
-  AnswerError(response, 500, "verifier", "the recording could not be checked: " +
-                                             verification.problem);
+  AnswerError(response, 500, "verifier",
+              "the recording could not be checked: " + verification.problem);
 }
 
 // The proven games that enter, and those left out with the reason.
 VerifiedRun RunOf(const Verification& verification, const std::string& body,
                   std::int64_t unixSeconds, nlohmann::json& leftOut) {
-  VerifiedRun run{ContentHash(body), body, verification.version, UtcNow(unixSeconds), {}};
+  VerifiedRun run{ContentHash(body), body, verification.version, UtcText(unixSeconds), {}};
   for (const HallGame& game : verification.games) {
     const std::string problem = NameProblem(game.name);
     if (problem.empty()) {
@@ -80,13 +80,13 @@ RunSending::RunSending(const HallSettings& settings, HallStore& store)
 
 ConfinedLimits RunSending::CheckLimits() const {
   ConfinedLimits limits;
-  limits.cpuSeconds =
-      leastCheckSeconds + settings_.sessionLimitMinutes * 60 / checkSpeedMargin;
+  limits.cpuSeconds = leastCheckSeconds + settings_.sessionLimitMinutes * 60 / checkSpeedMargin;
   limits.wall = std::chrono::seconds(2 * limits.cpuSeconds);
   return limits;
 }
 
-void RunSending::Answer(const httplib::Request& request, httplib::Response& response) {
+void RunSending::Answer(const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& body) {
   const std::int64_t now = UnixNow();
   try {
     const int sends = store_.NoteSend(SenderAddress(request, settings_.trustProxy), now);
@@ -99,7 +99,28 @@ void RunSending::Answer(const httplib::Request& request, httplib::Response& resp
   } catch (const StoreError& error) {
     return AnswerStoreError(response, error);
   }
-  const std::optional<std::uint64_t> lastTime = LastLineTime(request.body);
+  std::string recording;
+  const std::size_t limit = static_cast<std::size_t>(settings_.bodyLimit);
+  // A Content-Length over the limit stops the reading before any byte.
+  bool over = request.get_header_value<std::uint64_t>("Content-Length") > limit;
+  const bool whole = body([&](const char* data, std::size_t length) {
+    over = length > limit - recording.size();
+    if (!over) recording.append(data, length);
+    return !over;
+  });
+  if (!whole) {
+    // The rest of the body is never read: the connection goes with it.
+    response.set_header("Connection", "close");
+    if (!over) return AnswerError(response, 400, "bad request", "the body ended part way");
+    return AnswerError(response, 413, "too large",
+                       "the body is over the limit of " + std::to_string(limit) + " bytes");
+  }
+  AnswerRecording(recording, now, response);
+}
+
+void RunSending::AnswerRecording(const std::string& recording, std::int64_t now,
+                                 httplib::Response& response) {
+  const std::optional<std::uint64_t> lastTime = LastLineTime(recording);
   const std::uint64_t limitMs =
       static_cast<std::uint64_t>(settings_.sessionLimitMinutes) * 60 * 1000;
   if (lastTime && *lastTime > limitMs) {
@@ -113,17 +134,17 @@ void RunSending::Answer(const httplib::Request& request, httplib::Response& resp
   {
     const VerifierTurn turn(pool_);
     if (!turn.Entered()) {
-      return AnswerRetryLater(response, 503, "busy",
-                              "every verifier is busy and the queue is full", busyRetrySeconds);
+      return AnswerRetryLater(response, 503, "busy", "every verifier is busy and the queue is full",
+                              busyRetrySeconds);
     }
-    verification = Verify(settings_.replay, request.body, CheckLimits());
+    verification = Verify(settings_.replay, recording, CheckLimits());
   }
   if (verification.outcome != Verification::Outcome::held) {
     return AnswerRefusal(response, verification);
   }
 
   nlohmann::json leftOut = nlohmann::json::array();
-  const VerifiedRun run = RunOf(verification, request.body, now, leftOut);
+  const VerifiedRun run = RunOf(verification, recording, now, leftOut);
   try {
     const KeptRun kept = store_.Keep(run);
     nlohmann::json entered = nlohmann::json::array();

@@ -14,11 +14,15 @@
 class RunSending {
  public:
   RunSending(const HallSettings& settings, HallStore& store);
-  void Answer(const httplib::Request& request, httplib::Response& response);
+  // The body is read here, as it comes, never past the limit.
+  void Answer(const httplib::Request& request, httplib::Response& response,
+              const httplib::ContentReader& body);
 
  private:
   // The checks' limits follow from the longest session the hall takes.
   ConfinedLimits CheckLimits() const;
+  // Answers the recording once it holds and enters; the hall's answer to it.
+  void AnswerRecording(const std::string& recording, std::int64_t now, httplib::Response& response);
 
   const HallSettings& settings_;
   HallStore& store_;

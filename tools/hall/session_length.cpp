@@ -7,7 +7,9 @@ namespace {
 // A recording's times have at most ten digits.
 constexpr std::size_t longestTime = 10;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 }  // namespace
 

@@ -57,6 +57,25 @@ std::string SitePath(const std::string& requested) {
   return relative;
 }
 
+// The file's precompressed twin and its encoding, where the browser takes
+// one and the site has it. Only the program's wasm: the library compresses
+// text as it goes out, and would compress a twin of text again.
+std::pair<std::string, std::string> Twin(const std::string& file, const std::string& root,
+                                         const httplib::Request& request) {
+  if (ContentTypeOf(file) != "application/wasm") return {};
+  const std::string taken = request.get_header_value("Accept-Encoding");
+  for (const auto& [encoding, ending] : {std::pair{"br", ".br"}, std::pair{"gzip", ".gz"}}) {
+    if (taken.find(encoding) == std::string::npos) continue;
+    const std::string twin = Resolved(file + ending);
+    struct stat facts {};
+    if (!twin.empty() && twin.starts_with(root + "/") && stat(twin.c_str(), &facts) == 0 &&
+        S_ISREG(facts.st_mode)) {
+      return {twin, encoding};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string ContentTypeOf(const std::string& path) {
@@ -70,17 +89,23 @@ StaticSite::StaticSite(const std::string& folder) : root_(Resolved(folder)) {}
 
 void StaticSite::Answer(const httplib::Request& request, httplib::Response& response) const {
   const std::string relative = SitePath(request.path);
-  const std::string file = relative.empty() || root_.empty() ? "" : Resolved(root_ + "/" + relative);
+  const std::string file =
+      relative.empty() || root_.empty() ? "" : Resolved(root_ + "/" + relative);
   struct stat facts {};
   // A link may stay inside the site, never lead out of it.
   if (file.empty() || !file.starts_with(root_ + "/") || stat(file.c_str(), &facts) != 0 ||
       !S_ISREG(facts.st_mode)) {
     return AnswerError(response, 404, "not found", "no such file: " + request.path);
   }
-  std::ifstream in(file, std::ios::binary);
+  const auto [twin, encoding] = Twin(file, root_, request);
+  std::ifstream in(twin.empty() ? file : twin, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (!in) return AnswerError(response, 404, "not found", "cannot read " + request.path);
   response.status = 200;
   response.set_content(bytes.str(), ContentTypeOf(file).c_str());
+  // The page's offline copy asks again each visit.
+  response.set_header("Cache-Control", "no-cache");
+  response.set_header("Vary", "Accept-Encoding");
+  if (!encoding.empty()) response.set_header("Content-Encoding", encoding);
 }

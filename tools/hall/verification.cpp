@@ -62,8 +62,8 @@ Verification::Outcome OutcomeOfStatus(int status) {
 }
 
 Verification FromReport(const ConfinedResult& run) {
-  if (run.status != heldStatus && run.status != claimFailsStatus &&
-      run.status != malformedStatus && run.status != otherVersionStatus) {
+  if (run.status != heldStatus && run.status != claimFailsStatus && run.status != malformedStatus &&
+      run.status != otherVersionStatus) {
     return Failed(Verification::Outcome::notRun,
                   "the check ended with status " + std::to_string(run.status));
   }
@@ -72,8 +72,7 @@ Verification FromReport(const ConfinedResult& run) {
     if (run.status == heldStatus) return Held(report);
     Verification verification =
         Failed(OutcomeOfStatus(run.status), report.at("problem").get<std::string>());
-    verification.verdict =
-        report.at("verdict").get<std::string>() + ": " + verification.problem;
+    verification.verdict = report.at("verdict").get<std::string>() + ": " + verification.problem;
     return verification;
   } catch (const nlohmann::json::exception& error) {
     return Failed(Verification::Outcome::notRun,

@@ -19,8 +19,8 @@ struct Verification {
   };
   Outcome outcome = Outcome::notRun;
   std::string problem;
-  std::string verdict;  // "every claim holds: 2 games, ended at quit"
-  std::string version;  // the heading's program version
+  std::string verdict;          // "every claim holds: 2 games, ended at quit"
+  std::string version;          // the heading's program version
   std::vector<HallGame> games;  // every game the run finished, name as claimed
 };
 

@@ -8,6 +8,7 @@ usage: hall_api_test.py HALL FIXTURES (--sqlite | --db ADDRESS)"""
 import hashlib
 import json
 import os
+import subprocess
 import sys
 import tempfile
 import threading
@@ -16,7 +17,11 @@ import traceback
 from hall_process import Hall
 
 BODY_LIMIT = 64 * 1024
+# The longest a send's answer may take: a check of the sanitizer build's
+# runs twenty times as long as the optimised one's.
+CHECK_DEADLINE_S = 120
 SESSION_LIMIT_MINUTES = 90
+SECRET = "the diver's own pearls"
 HEADING = "0 program vexa 0.53\n0 format 1\n"
 
 
@@ -54,7 +59,8 @@ class Cases:
         os.makedirs(os.path.join(site, "sub"))
         for name, text in [("index.html", "<p>game</p>"), ("hall.html", "<p>hall</p>"),
                            ("vexa.js", "let pearls;"), ("vexa.wasm", "\0asm"),
-                           ("sub/index.html", "<p>sub</p>"), ("../secret.txt", "secret")]:
+                           ("vexa.wasm.br", "brotli's"),
+                           ("sub/index.html", "<p>sub</p>"), ("../secret.txt", SECRET)]:
             with open(os.path.join(site, name), "w") as out:
                 out.write(text)
         os.symlink("vexa.js", os.path.join(site, "inside.js"))
@@ -106,6 +112,8 @@ class Cases:
         status, headers, body = self.hall.request("GET", "/api/recordings/" + hash_)
         assert status == 200 and body == self.claimed.encode()
         assert headers["Content-Type"].startswith("text/plain")
+        assert headers["X-Content-Type-Options"] == "nosniff"
+        assert headers["Content-Security-Policy"] == "default-src 'none'; sandbox"
         status, headers, _ = self.hall.request("GET", "/api/recordings/%s?download=1" % hash_)
         assert headers["Content-Disposition"] == \
             'attachment; filename="vexa-%s.vexa"' % hash_[:12]
@@ -180,14 +188,15 @@ class Cases:
     def test_busy_verifiers(self):
         busy = self.start("--verifiers", "1", "--queue", "0", "--sends-per-minute", "1000")
         slow = {}
+        # A second's check (twenty under the sanitizers) to find busy.
         sending = threading.Thread(target=lambda: slow.update(answer=self.send(
-            idle_session(60), busy)))
+            idle_session(20), busy)))
         sending.start()
         busy.wait_for_check()
         status, headers, answer = self.send(self.claimed.encode(), busy)
         assert (status, answer["error"]) == (503, "busy"), (status, answer)
         assert int(headers["Retry-After"]) > 0
-        sending.join(60)
+        sending.join(CHECK_DEADLINE_S)
         status, _, answer = slow["answer"]
         assert status == 201 and answer["entered"] == [], (status, answer)
 
@@ -201,12 +210,23 @@ class Cases:
                 ("/sub/", 200, "text/html; charset=utf-8", b"<p>sub</p>")]:
             got = self.hall.request("GET", path)
             assert (got[0], got[1]["Content-Type"], got[2]) == (status, content_type, body), path
+        # The wasm goes out as its precompressed twin where the browser takes it.
+        status, headers, body = self.hall.request("GET", "/vexa.wasm",
+                                                  headers={"Accept-Encoding": "gzip, br"})
+        assert (status, headers["Content-Encoding"], body) == (200, "br", b"brotli's"), headers
         for escape in ["/../secret.txt", "/sub/../../secret.txt", "/%2e%2e/secret.txt",
                        "/sub/%2E%2E/%2E%2E/secret.txt", "/outside.txt", "/..%2fsecret.txt",
                        "/sub", "/missing.html"]:
             status, headers, body = self.hall.request("GET", escape)
-            assert status in (400, 404) and b"secret" not in body, (escape, status, body)
+            assert status in (400, 404) and SECRET.encode() not in body, (escape, status, body)
             assert headers["Content-Type"] == "application/json", escape
+
+    def test_no_start_without_a_verifier(self):
+        missing = os.path.join(self.work, "no-vexa-replay")
+        run = subprocess.run([self.hall_binary, "--db", self.db, "--port", "0", "--replay",
+                              missing], capture_output=True, text=True, timeout=60)
+        assert run.returncode == 1, run
+        assert run.stderr == "vexa-hall: no vexa-replay to verify with at %s\n" % missing, run
 
     def test_bad_reads(self):
         for path, status in [("/api/table?difficulty=4", 400), ("/api/table?limit=0", 400),

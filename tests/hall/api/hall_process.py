@@ -33,9 +33,9 @@ class Hall:
                 started.set()
         started.set()
 
-    def request(self, method, path, body=None, headers=None):
+    def request(self, method, path, body=None, headers=None, deadline_s=120):
         """The answer's status, headers and bytes."""
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=60)
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=deadline_s)
         try:
             connection.request(method, path, body=body, headers=headers or {},
                                encode_chunked=headers is not None
