@@ -15,6 +15,7 @@ namespace {
 
 constexpr int gamesPerRecording = 10;
 constexpr int tableQueries = 2000;
+constexpr int lastKeeps = 100;  // timed apart: runs kept into a full hall
 constexpr int tableLength = 10;
 
 using Clock = std::chrono::steady_clock;
@@ -49,12 +50,17 @@ int main(int argc, char** argv) {
   const int entries = argc == 3 ? std::stoi(argv[2]) : 100000;
   const auto store = OpenHallStore(argv[1]);
   std::mt19937_64 random(25);
+  const int recordings = entries / gamesPerRecording;
   const auto fill_start = Clock::now();
-  for (int number = 1; number * gamesPerRecording <= entries; ++number) {
+  auto last_start = fill_start;
+  for (int number = 1; number <= recordings; ++number) {
+    if (number == recordings - lastKeeps + 1) last_start = Clock::now();
     store->Keep(MadeUpRun(number, random));
   }
-  std::printf("filled %d entries in %.1f s\n", entries,
-              Milliseconds(Clock::now() - fill_start) / 1000);
+  const auto fill_end = Clock::now();
+  std::printf("filled %d entries in %.1f s; the last %d runs of %d games kept in %.2f ms each\n",
+              entries, Milliseconds(fill_end - fill_start) / 1000, lastKeeps, gamesPerRecording,
+              Milliseconds(fill_end - last_start) / lastKeeps);
 
   std::vector<double> spans;
   for (int query = 0; query < tableQueries; ++query) {

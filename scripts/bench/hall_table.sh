@@ -27,7 +27,7 @@ mkdir "$work/site"
 
 # Starts vexa-hall on database $1 and waits, up to 30 s, for its port.
 start_hall() {
-  "$build/tools/hall/vexa-hall" --db "$1" --site "$work/site" --port 0 \
+  "$build/vexa-hall" --db "$1" --site "$work/site" --port 0 \
     --replay "$build/vexa-replay" 2>"$work/hall.log" &
   hall_pid=$!
   local deadline=$((SECONDS + 30))

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "hall_runs.h"
 #include "store/hall_store.h"
@@ -34,6 +36,18 @@ TEST(HallSqliteFile, InAMissingFolderIsUnavailable) {
   } catch (const StoreError& fault) {
     EXPECT_EQ(StoreError::Kind::Unavailable, fault.kind()) << fault.what();
   }
+}
+
+// Another program's file given as the hall is refused and left as it was.
+TEST(HallSqliteFile, RefusesAFileThatIsNoDatabaseLeavingIt) {
+  ScratchDirectory scratch;
+  const auto path = scratch.Path() / "notes.txt";
+  const std::string notes(5000, 'n');
+  std::ofstream(path, std::ios::binary) << notes;
+  EXPECT_THROW(OpenHallStore(path.string()), StoreError);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(notes, std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ std::string ServeHall(const HallSettings& settings, HallStore& store,
   // A Content-Length over the limit is refused before the body is read; a
   // body without one is counted as it comes (RunSending).
   server.set_payload_max_length(static_cast<std::size_t>(settings.bodyLimit));
+  // An answer goes out as its headers, then its body: with Nagle's wait the
+  // body sits until the asker acknowledges the headers, 40 ms on Linux.
+  server.set_tcp_nodelay(true);
 
   RunSending sending(settings, store);
   const StaticSite site(settings.site);

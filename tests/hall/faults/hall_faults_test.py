@@ -123,16 +123,17 @@ class Cases:
             return None, None
         return status, json.loads(answer)
 
-    def send_all_at_once(self, hall, bodies):
-        """Sends each body from a thread of its own, all let go together."""
-        answers = [None] * len(bodies)
-        go = threading.Barrier(len(bodies))
+    def send_all_at_once(self, sends):
+        """Sends each (hall, body) from a thread of its own, all let go
+        together; their answers in the same order."""
+        answers = [None] * len(sends)
+        go = threading.Barrier(len(sends))
 
         def one(i):
             go.wait()
-            answers[i] = self.send(hall, bodies[i])
+            answers[i] = self.send(*sends[i])
 
-        threads = [threading.Thread(target=one, args=(i,)) for i in range(len(bodies))]
+        threads = [threading.Thread(target=one, args=(i,)) for i in range(len(sends))]
         for thread in threads:
             thread.start()
         for thread in threads:
@@ -143,6 +144,7 @@ class Cases:
         db = self.fresh_db("killed")
         hall = self.start(db, "--verifiers", "4", "--queue", "64")
         answered = []
+        wrong = []
         lock = threading.Lock()
         enough = threading.Event()
 
@@ -153,8 +155,11 @@ class Cases:
                 status, answer = self.send(hall, body)
                 if status is None:
                     return  # the server is gone
-                assert status == 201, (status, answer)
                 with lock:
+                    if status != 201:
+                        wrong.append((status, answer))
+                        enough.set()
+                        return
                     answered.append(answer["recording"])
                     if len(answered) >= 12:
                         enough.set()
@@ -168,6 +173,7 @@ class Cases:
         self.halls.remove(hall)
         for thread in senders:
             thread.join(60)
+        assert not wrong, wrong
         database = Database(db)
         kept = database.check_whole(answered)
         # Started again on the same database, it serves every one of them.
@@ -300,7 +306,7 @@ class Cases:
         db = self.fresh_db("at_once")
         hall = self.start(db, "--verifiers", "4", "--queue", str(SENDS_AT_ONCE))
         bodies = [self.fresh_run() for _ in range(SENDS_AT_ONCE)]
-        answers = self.send_all_at_once(hall, bodies)
+        answers = self.send_all_at_once([(hall, body) for body in bodies])
         statuses = [status for status, _ in answers]
         assert statuses == [201] * SENDS_AT_ONCE, statuses
         recordings = [answer["recording"] for _, answer in answers]
@@ -316,18 +322,8 @@ class Cases:
         db = self.fresh_db("two_instances")
         halls = [self.start(db, "--verifiers", "2", "--queue", "64") for _ in range(2)]
         bodies = [self.fresh_run() for _ in range(30)]
-        answers = [None] * (2 * len(bodies))
-        go = threading.Barrier(len(answers))
-
-        def one(i):
-            go.wait()
-            answers[i] = self.send(halls[i % 2], bodies[i // 2])
-
-        threads = [threading.Thread(target=one, args=(i,)) for i in range(len(answers))]
-        for thread in threads:
-            thread.start()
-        for thread in threads:
-            thread.join()
+        # Each recording to both at the same moment.
+        answers = self.send_all_at_once([(hall, body) for body in bodies for hall in halls])
         for n in range(len(bodies)):
             pair = sorted([answers[2 * n][0], answers[2 * n + 1][0]])
             assert pair == [200, 201], (n, answers[2 * n], answers[2 * n + 1])

@@ -99,8 +99,10 @@ class PostgresConnection final : public SqlConnection {
     return dialect;
   }
 
+  // A read is one statement: run alone it needs no BEGIN and COMMIT, two
+  // round trips to the server that every table asked would pay.
   void Read(const std::function<void(SqlSession&)>& work) override {
-    InTransaction<pqxx::read_transaction>(work, false);
+    InTransaction<pqxx::nontransaction>(work, false);
   }
   void Write(const std::function<void(SqlSession&)>& work) override {
     InTransaction<pqxx::work>(work, false);

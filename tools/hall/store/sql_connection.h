@@ -31,8 +31,9 @@ class SqlSession {
   virtual SqlRows Run(const std::string& sql, const std::vector<SqlValue>& values = {}) = 0;
 };
 
-// Each call is one transaction: committed when WORK returns, rolled back when
-// it throws. A fault of the database comes out as StoreError.
+// Each write is one transaction: committed when WORK returns, rolled back
+// when it throws. A read runs one statement, which sees the database as it
+// stands. A fault of the database comes out as StoreError.
 class SqlConnection {
  public:
   virtual ~SqlConnection() = default;

@@ -3,9 +3,10 @@
 #include "store/sql_hall_store.h"
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <utility>
+
+#include "store/connection_pool.h"
 
 namespace {
 
@@ -49,15 +50,14 @@ HallEntry EntryOf(const std::vector<std::string>& row) {
 
 class SqlHallStore final : public HallStore {
  public:
-  explicit SqlHallStore(std::unique_ptr<SqlConnection> connection)
-      : connection_(std::move(connection)) {}
+  explicit SqlHallStore(std::vector<std::unique_ptr<SqlConnection>> connections)
+      : pool_(std::move(connections)) {}
 
   // The recording's row goes in first: a second keeper of the same hash,
   // here or in another instance, waits for the first and then adds nothing.
   KeptRun Keep(const VerifiedRun& run) override {
     KeptRun kept;
-    const std::lock_guard lock(mutex_);
-    connection_->Write([&](SqlSession& session) {
+    Write([&](SqlSession& session) {
       kept.already =
           session
               .Run(
@@ -88,8 +88,7 @@ class SqlHallStore final : public HallStore {
   std::vector<HallEntry> Best(int difficulty, int limit) override {
     std::vector<HallEntry> best;
     if (limit <= 0) return best;
-    const std::lock_guard lock(mutex_);
-    connection_->Read([&](SqlSession& session) {
+    Read([&](SqlSession& session) {
       for (const auto& row :
            session.Run(bestOfDifficulty, {std::int64_t{difficulty}, std::int64_t{limit}})) {
         HallEntry& entry = best.emplace_back(EntryOf(row));
@@ -102,8 +101,7 @@ class SqlHallStore final : public HallStore {
 
   std::optional<std::string> Recording(const std::string& hash) override {
     std::optional<std::string> body;
-    const std::lock_guard lock(mutex_);
-    connection_->Read([&](SqlSession& session) {
+    Read([&](SqlSession& session) {
       const SqlRows rows = session.Run("SELECT body FROM recordings WHERE hash = $1", {hash});
       if (!rows.empty()) body = rows[0][0];
     });
@@ -115,8 +113,7 @@ class SqlHallStore final : public HallStore {
   int NoteSend(const std::string& address, std::int64_t unix_seconds) override {
     int count = 0;
     const std::int64_t window_start = unix_seconds - sendWindowSeconds;
-    const std::lock_guard lock(mutex_);
-    connection_->Write([&](SqlSession& session) {
+    Write([&](SqlSession& session) {
       session.Run("DELETE FROM sends WHERE sent <= $1", {window_start});
       session.Run("INSERT INTO sends (address, sent) VALUES ($1, $2)", {address, unix_seconds});
       count = Int(session
@@ -130,12 +127,19 @@ class SqlHallStore final : public HallStore {
   }
 
  private:
-  std::mutex mutex_;  // a connection serves one call at a time
-  std::unique_ptr<SqlConnection> connection_;
+  void Read(const std::function<void(SqlSession&)>& work) {
+    pool_.With([&](SqlConnection& connection) { connection.Read(work); });
+  }
+  void Write(const std::function<void(SqlSession&)>& work) {
+    pool_.With([&](SqlConnection& connection) { connection.Write(work); });
+  }
+
+  ConnectionPool pool_;
 };
 
 }  // namespace
 
-std::unique_ptr<HallStore> MakeSqlHallStore(std::unique_ptr<SqlConnection> connection) {
-  return std::make_unique<SqlHallStore>(std::move(connection));
+std::unique_ptr<HallStore> MakeSqlHallStore(
+    std::vector<std::unique_ptr<SqlConnection>> connections) {
+  return std::make_unique<SqlHallStore>(std::move(connections));
 }

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "store/hall_store.h"
 #include "store/sql_connection.h"
 
-std::unique_ptr<HallStore> MakeSqlHallStore(std::unique_ptr<SqlConnection> connection);
+// Each call borrows one of CONNECTIONS (all to the same database) for its
+// transaction.
+std::unique_ptr<HallStore> MakeSqlHallStore(
+    std::vector<std::unique_ptr<SqlConnection>> connections);

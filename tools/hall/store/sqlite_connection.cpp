@@ -109,19 +109,21 @@ class SqliteConnection final : public SqlConnection {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs);
     session_ = std::make_unique<SqliteSession>(db_);
-    // WAL lets the table be read while a run is kept; FULL makes a commit
-    // survive the machine's fall, not only the server's.
-    const SqlRows mode = session_->Run("PRAGMA journal_mode = WAL", {});
-    if (mode.empty() || mode[0].at(0) != "wal") {
-      throw StoreError(StoreError::Kind::Other, "SQLite " + path + " cannot take WAL mode");
+    try {
+      // WAL lets the table be read while a run is kept; FULL makes a
+      // commit survive the machine's fall, not only the server's.
+      const SqlRows mode = session_->Run("PRAGMA journal_mode = WAL", {});
+      if (mode.empty() || mode[0].at(0) != "wal") {
+        throw StoreError(StoreError::Kind::Other, "SQLite " + path + " cannot take WAL mode");
+      }
+      session_->Run("PRAGMA synchronous = FULL", {});
+      session_->Run("PRAGMA foreign_keys = ON", {});
+    } catch (...) {
+      Close();
+      throw;
     }
-    session_->Run("PRAGMA synchronous = FULL", {});
-    session_->Run("PRAGMA foreign_keys = ON", {});
   }
-  ~SqliteConnection() override {
-    session_.reset();
-    sqlite3_close(db_);
-  }
+  ~SqliteConnection() override { Close(); }
 
   const SqlDialect& Dialect() const override {
     static const SqlDialect dialect{"BLOB", "id INTEGER PRIMARY KEY AUTOINCREMENT"};
@@ -139,6 +141,11 @@ class SqliteConnection final : public SqlConnection {
   void ChangeSchema(const std::function<void(SqlSession&)>& work) override { Write(work); }
 
  private:
+  void Close() {
+    session_.reset();
+    sqlite3_close(db_);
+  }
+
   void InTransaction(const std::string& begin, const std::function<void(SqlSession&)>& work) {
     session_->Run(begin, {});
     try {
