@@ -25,7 +25,7 @@ constexpr std::array<Palette, paletteChoiceCount - 1> visionPalettes{{
 }  // namespace
 
 const Palette& ChosenPalette(PaletteChoice choice) {
-  if (choice == PaletteChoice::game) return palette;
+  if (choice == PaletteChoice::own) return palette;
   return visionPalettes[static_cast<std::size_t>(choice) - 1];
 }
 

@@ -10,7 +10,8 @@
 
 #include "machine/palette.h"
 
-enum class PaletteChoice : std::uint8_t { game, deuteranopia, protanopia, tritanopia };
+// own: the game's colours, as the DOS program shows them.
+enum class PaletteChoice : std::uint8_t { own, deuteranopia, protanopia, tritanopia };
 inline constexpr int paletteChoiceCount = 4;
 
 const Palette& ChosenPalette(PaletteChoice choice);

@@ -86,6 +86,6 @@ struct WindowOptions {
   Bindings buttons = DefaultButtonBindings();
   // Share of a stick's travel (or a trigger's) that holds no key.
   double deadZone = 0.3;
-  std::string mappingFile;                      // SDL controller mappings, read at start
-  PaletteChoice palette = PaletteChoice::game;  // the RGB the 16 colours are shown in
+  std::string mappingFile;                     // SDL controller mappings, read at start
+  PaletteChoice palette = PaletteChoice::own;  // the RGB the 16 colours are shown in
 };

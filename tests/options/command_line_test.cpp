@@ -147,7 +147,7 @@ TEST_F(CommandLineTest, TheCommandLineWinsOverTheConfigFile) {
   EXPECT_EQ(Run({"--language", "sk"}).options.language, Language::slovak);
   WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "palette = \"protanopia\"\n");
   EXPECT_EQ(Run({}).options.window.palette, PaletteChoice::protanopia);
-  EXPECT_EQ(Run({"--palette", "game"}).options.window.palette, PaletteChoice::game);
+  EXPECT_EQ(Run({"--palette", "game"}).options.window.palette, PaletteChoice::own);
   WriteConfig(scratch / "config" / "vexa" / "vexa.toml", "");
   EXPECT_EQ(Run({"--language", "en"}).options.language, Language::english);
   EXPECT_EQ(Run({"--palette", "tritanopia"}).options.window.palette, PaletteChoice::tritanopia);
@@ -212,7 +212,7 @@ TEST_F(CommandLineTest, WithoutOptionsOrConfigEverythingIsTheDefault) {
   EXPECT_EQ(line.options.window.keys, defaults.keys);
   EXPECT_EQ(ScoreDirectory(line.options), "");
   EXPECT_EQ(line.options.language, Language::slovak);
-  EXPECT_EQ(line.options.window.palette, PaletteChoice::game);
+  EXPECT_EQ(line.options.window.palette, PaletteChoice::own);
   EXPECT_EQ(out.str() + err.str(), "");
 }
 

@@ -135,9 +135,9 @@ TEST(ConfigFile, ThePaletteIsOneOfItsNamesAndAnythingElseIsLeftOut) {
       {"palette = \"deuteranopia\"\n", PaletteChoice::deuteranopia, ""},
       {"palette = \"protanopia\"\n", PaletteChoice::protanopia, ""},
       {"palette = \"tritanopia\"\n", PaletteChoice::tritanopia, ""},
-      {"palette = \"Deuteranopia\"\n", PaletteChoice::game, "vexa: /cfg/vexa.toml:1: " + refused},
-      {"palette = 2\n", PaletteChoice::game, "vexa: /cfg/vexa.toml:1: " + refused},
-      {"[window]\npalette = \"protanopia\"\n", PaletteChoice::game,
+      {"palette = \"Deuteranopia\"\n", PaletteChoice::own, "vexa: /cfg/vexa.toml:1: " + refused},
+      {"palette = 2\n", PaletteChoice::own, "vexa: /cfg/vexa.toml:1: " + refused},
+      {"[window]\npalette = \"protanopia\"\n", PaletteChoice::own,
        "vexa: /cfg/vexa.toml:2: window.palette: unknown key; ignored\n"},
   };
   for (const auto& c : cases) {

@@ -30,7 +30,7 @@ struct Options {
   std::string shotsDir = ".";
   std::string scriptPath;
   Language language = Language::slovak;
-  PaletteChoice palette = PaletteChoice::game;
+  PaletteChoice palette = PaletteChoice::own;
   bool verify = false;
   bool json = false;
 };

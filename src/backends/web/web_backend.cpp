@@ -17,7 +17,7 @@ namespace {
 // answers as fast as with 1 ms passes while its tab stays cool.
 constexpr double waitPassMs = 250.0;
 
-PaletteChoice pagePalette = PaletteChoice::game;
+PaletteChoice pagePalette = PaletteChoice::own;
 bool paletteChosen = false;  // the canvas shows the picture in other colours
 
 // 0xRRGGBB as the bytes R, G, B, A of a little-endian word.
