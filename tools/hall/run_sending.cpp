@@ -2,6 +2,7 @@
 // check, the database.
 #include "tools/hall/run_sending.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -180,6 +181,10 @@ void RunSending::AnswerRecording(const std::string& recording, std::int64_t now,
            {"line", known.game.line},
            {"reason", "in the hall already (place " + std::to_string(known.place) + ")"}});
     }
+    std::stable_sort(leftOut.begin(), leftOut.end(),
+                     [](const nlohmann::json& a, const nlohmann::json& b) {
+                       return a.at("game") < b.at("game");
+                     });
     AnswerKept(response, kept.already ? 200 : 201, run.hash, kept.already, verification.verdict,
                kept.entries, leftOut);
   } catch (const StoreError& error) {

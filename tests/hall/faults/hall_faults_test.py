@@ -124,13 +124,15 @@ class Cases:
         return status, json.loads(answer)
 
     def send_all_at_once(self, hall, bodies):
-        """Sends each body from a thread of its own, all let go together."""
+        """Sends each body from a thread of its own, all let go together;
+        HALL is one, or a list whose halls take the bodies in turn."""
+        halls = hall if isinstance(hall, list) else [hall]
         answers = [None] * len(bodies)
         go = threading.Barrier(len(bodies))
 
         def one(i):
             go.wait()
-            answers[i] = self.send(hall, bodies[i])
+            answers[i] = self.send(halls[i % len(halls)], bodies[i])
 
         threads = [threading.Thread(target=one, args=(i,)) for i in range(len(bodies))]
         for thread in threads:
@@ -333,6 +335,36 @@ class Cases:
             assert pair == [200, 201], (n, answers[2 * n], answers[2 * n + 1])
             assert answers[2 * n][1]["recording"] == answers[2 * n + 1][1]["recording"]
         Database(db).check_whole([answers[2 * n][1]["recording"] for n in range(len(bodies))])
+        for hall in halls:
+            self.stop(hall)
+
+    def test_two_copies_of_a_visit_on_two_instances(self):
+        if not self.db.startswith("postgresql://"):
+            return  # one SQLite file is for one server
+        db = self.fresh_db("two_copies")
+        halls = [self.start(db, "--verifiers", "2", "--queue", "64") for _ in range(2)]
+        pairs = []
+        for _ in range(10):
+            visit = self.fresh_run()
+            lines = visit.split(b"\n")
+            claim = next(i for i, line in enumerate(lines) if b" claim " in line)
+            time = lines[claim].split()[0]
+            # Saved after its first game as the page saves it: a pass line
+            # first, where the claim shares its time with the pass under way.
+            pairs.append([b"\n".join(lines[:claim + 1]) + b"\n%s pass\n%s end\n" % (time, time),
+                          visit])
+        answers = self.send_all_at_once(halls, [body for pair in pairs for body in pair])
+        taken = {}
+        for n in range(len(pairs)):
+            part_way, whole = answers[2 * n], answers[2 * n + 1]
+            assert (part_way[0], whole[0]) == (201, 201), (n, part_way, whole)
+            first_games = [e for a in (part_way, whole) for e in a[1]["entered"] if e["game"] == 1]
+            assert len(first_games) == 1, (n, part_way, whole)
+            assert [g["reason"].startswith("in the hall already (place ")
+                    for a in (part_way, whole) for g in a[1]["left_out"]] == [True], (n, answers)
+            for _, answer in (part_way, whole):
+                taken[answer["recording"]] = len(answer["entered"])
+        Database(db).check_whole(taken)
         for hall in halls:
             self.stop(hall)
 
