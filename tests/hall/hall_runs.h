@@ -15,7 +15,9 @@ inline VerifiedRun TestRun(int seed, std::vector<HallGame> games, std::string bo
   VerifiedRun run;
   std::string digits = std::to_string(seed);
   run.hash = std::string(64 - digits.size(), 'a') + digits;
-  run.body = body.empty() ? "vexa 0.53 format 1\nrun " + digits + "\n" : std::move(body);
+  // Lines enough for each game's claim line, so each game has a key of its own.
+  run.body = body.empty() ? "vexa 0.53 format 1\nrun " + digits + "\n" + std::string(200, '\n')
+                          : std::move(body);
   run.version = "0.53";
   run.received = "2027-01-01T05:00:" + std::string(seed % 60 < 10 ? "0" : "") +
                  std::to_string(seed % 60) + "Z";

@@ -2,6 +2,7 @@
 // check, the database.
 #include "tools/hall/run_sending.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -58,10 +59,26 @@ void AnswerRefusal(httplib::Response& response, const Verification& verification
               "the recording could not be checked: " + verification.problem);
 }
 
+// The verdict of a recording the hall holds already, not checked again.
+constexpr const char* keptAlreadyVerdict = "in the hall already: every claim held when it came";
+
+void AnswerKept(httplib::Response& response, int status, const std::string& hash, bool already,
+                const std::string& verdict, const std::vector<HallEntry>& entries,
+                const nlohmann::json& leftOut) {
+  nlohmann::json entered = nlohmann::json::array();
+  for (const HallEntry& entry : entries) entered.push_back(EntryJson(entry));
+  AnswerJson(response, status,
+             {{"recording", hash},
+              {"already", already},
+              {"verdict", verdict},
+              {"entered", entered},
+              {"left_out", leftOut}});
+}
+
 // The proven games that enter, and those left out with the reason.
 VerifiedRun RunOf(const Verification& verification, const std::string& body,
-                  std::int64_t unixSeconds, nlohmann::json& leftOut) {
-  VerifiedRun run{ContentHash(body), body, verification.version, UtcText(unixSeconds), {}};
+                  const std::string& hash, std::int64_t unixSeconds, nlohmann::json& leftOut) {
+  VerifiedRun run{hash, body, verification.version, UtcText(unixSeconds), {}};
   for (const HallGame& game : verification.games) {
     const std::string problem = NameProblem(game.name);
     if (problem.empty()) {
@@ -130,6 +147,17 @@ void RunSending::AnswerRecording(const std::string& recording, std::int64_t now,
                            std::to_string(settings_.sessionLimitMinutes));
   }
 
+  const std::string hash = ContentHash(recording);
+  try {
+    // Checked when it first came: its places as they stand, no check spent.
+    if (const auto places = store_.Places(hash)) {
+      return AnswerKept(response, 200, hash, true, keptAlreadyVerdict, *places,
+                        nlohmann::json::array());
+    }
+  } catch (const StoreError& error) {
+    return AnswerStoreError(response, error);
+  }
+
   Verification verification;
   {
     const VerifierTurn turn(pool_);
@@ -144,17 +172,21 @@ void RunSending::AnswerRecording(const std::string& recording, std::int64_t now,
   }
 
   nlohmann::json leftOut = nlohmann::json::array();
-  const VerifiedRun run = RunOf(verification, recording, now, leftOut);
+  const VerifiedRun run = RunOf(verification, recording, hash, now, leftOut);
   try {
     const KeptRun kept = store_.Keep(run);
-    nlohmann::json entered = nlohmann::json::array();
-    for (const HallEntry& entry : kept.entries) entered.push_back(EntryJson(entry));
-    AnswerJson(response, kept.already ? 200 : 201,
-               {{"recording", run.hash},
-                {"already", kept.already},
-                {"verdict", verification.verdict},
-                {"entered", entered},
-                {"left_out", leftOut}});
+    for (const HallEntry& known : kept.inHall) {
+      leftOut.push_back(
+          {{"game", known.game.game},
+           {"line", known.game.line},
+           {"reason", "in the hall already (place " + std::to_string(known.place) + ")"}});
+    }
+    std::stable_sort(leftOut.begin(), leftOut.end(),
+                     [](const nlohmann::json& a, const nlohmann::json& b) {
+                       return a.at("game") < b.at("game");
+                     });
+    AnswerKept(response, kept.already ? 200 : 201, run.hash, kept.already, verification.verdict,
+               kept.entries, leftOut);
   } catch (const StoreError& error) {
     AnswerStoreError(response, error);
   }

@@ -124,6 +124,16 @@ class Cases:
         assert status == 200 and answer["already"] is True, (status, answer)
         assert [e["place"] for e in answer["entered"]] == [1, 2]
         assert self.table(2) == before
+        # Not checked again: a hall whose every check fails still answers it.
+        failing = self.start("--replay", "/bin/false")
+        status, _, answer = self.send(self.claimed.encode(), failing)
+        assert status == 200 and answer["already"] is True, (status, answer)
+        assert answer["verdict"] == "in the hall already: every claim held when it came"
+        assert [(e["name"], e["place"]) for e in answer["entered"]] == [("Zuzka", 1), ("Bo", 2)]
+        got, _, answer = self.send(edited(self.claimed, "# A VEXA", "# Another VEXA").encode(),
+                                   failing)
+        assert (got, answer["error"]) == (500, "verifier"), (got, answer)
+        assert self.table(2) == before
 
     def test_games_left_out_for_their_names(self):
         # An empty name entry stores the game's own "Mr. Bezmen"; a score
@@ -131,12 +141,13 @@ class Cases:
         bezmen = edited(edited(edited(self.claimed, "34968 key 0x30 42  # \"B\"\n", ""),
                                "34971 key 0x18 6f  # \"o\"\n", ""),
                         "name=426f", "name=" + b"Mr. Bezmen".hex())
+        # Its first game, the same as the fixture's, is in the hall already.
         status, _, answer = self.send(bezmen.encode())
-        assert status == 201, (status, answer)
-        assert [(e["name"], e["place"]) for e in answer["entered"]] == [("Zuzka", 2)]
-        assert answer["left_out"] == [{"game": 2, "line": 175, "reason":
-                                       "a name the hall does not show: only A-Z, a-z, 0-9 and _,"
-                                       " up to ten"}]
+        assert status == 201 and answer["entered"] == [], (status, answer)
+        assert answer["left_out"] == [
+            {"game": 1, "line": 140, "reason": "in the hall already (place 1)"},
+            {"game": 2, "line": 175, "reason":
+             "a name the hall does not show: only A-Z, a-z, 0-9 and _, up to ten"}]
         lines = self.claimed.split("\n")
         table = lines[3][len("0 table "):]
         ranks = [table[i:i + 26] for i in range(0, len(table), 26)]
@@ -148,6 +159,31 @@ class Cases:
         assert status == 201 and answer["entered"] == [], (status, answer)
         assert [g["reason"] for g in answer["left_out"]] == \
             ["no name: the score did not reach the table"] * 2
+
+    def test_game_sent_part_way_then_whole_enters_once(self):
+        # Another visit: the fixture with another first line.
+        visit = edited(self.claimed, "# A VEXA", "# One more VEXA")
+        lines = visit.split("\n")
+        assert lines[139].split()[1] == "claim", lines[139]
+        # Saved after the first game as the page saves it: the pass under
+        # way shares its time with the claim's, so a pass line comes first.
+        claim_time = lines[139].split()[0]
+        part_way = "\n".join(lines[:140]) + "\n%s pass\n%s end\n" % (claim_time, claim_time)
+        status, _, answer = self.send(part_way.encode())
+        assert status == 201, (status, answer)
+        assert [(e["name"], e["line"], e["place"]) for e in answer["entered"]] == \
+            [("Zuzka", 140, 2)], answer
+        status, _, answer = self.send(visit.encode())
+        assert status == 201 and answer["already"] is False, (status, answer)
+        assert [(e["name"], e["game"], e["place"]) for e in answer["entered"]] == \
+            [("Bo", 2, 4)], answer
+        assert answer["left_out"] == [
+            {"game": 1, "line": 140, "reason": "in the hall already (place 2)"}]
+        part_way_hash = hashlib.sha256(part_way.encode()).hexdigest()
+        assert [(e["name"], e["recording"]) for e in self.table(2)][:3] == [
+            ("Zuzka", hashlib.sha256(self.claimed.encode()).hexdigest()),
+            ("Zuzka", part_way_hash), ("Bo", hashlib.sha256(self.claimed.encode()).hexdigest())]
+        assert len(self.table(2)) == 4
 
     def test_refusals_change_nothing(self):
         cases = [
@@ -193,7 +229,9 @@ class Cases:
             idle_session(20), busy)))
         sending.start()
         busy.wait_for_check()
-        status, headers, answer = self.send(self.claimed.encode(), busy)
+        # A recording the hall has not got: one it has is answered unchecked.
+        status, headers, answer = self.send(
+            edited(self.claimed, "# A VEXA", "# A busy VEXA").encode(), busy)
         assert (status, answer["error"]) == (503, "busy"), (status, answer)
         assert int(headers["Retry-After"]) > 0
         sending.join(CHECK_DEADLINE_S)

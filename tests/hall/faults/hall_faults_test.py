@@ -332,6 +332,39 @@ class Cases:
         for hall in halls:
             self.stop(hall)
 
+    def test_two_copies_of_a_visit_on_two_instances(self):
+        if not self.db.startswith("postgresql://"):
+            return  # one SQLite file is for one server
+        db = self.fresh_db("two_copies")
+        halls = [self.start(db, "--verifiers", "2", "--queue", "64") for _ in range(2)]
+        pairs = []
+        for _ in range(10):
+            visit = self.fresh_run()
+            lines = visit.split(b"\n")
+            claim = next(i for i, line in enumerate(lines) if b" claim " in line)
+            time = lines[claim].split()[0]
+            # Saved after its first game as the page saves it: a pass line
+            # first, where the claim shares its time with the pass under way.
+            pairs.append([b"\n".join(lines[:claim + 1]) + b"\n%s pass\n%s end\n" % (time, time),
+                          visit])
+        bodies = [body for pair in pairs for body in pair]
+        # The halls take the bodies in turn: each copy of a visit to another.
+        answers = self.send_all_at_once(
+            [(halls[i % len(halls)], body) for i, body in enumerate(bodies)])
+        taken = {}
+        for n in range(len(pairs)):
+            part_way, whole = answers[2 * n], answers[2 * n + 1]
+            assert (part_way[0], whole[0]) == (201, 201), (n, part_way, whole)
+            first_games = [e for a in (part_way, whole) for e in a[1]["entered"] if e["game"] == 1]
+            assert len(first_games) == 1, (n, part_way, whole)
+            assert [g["reason"].startswith("in the hall already (place ")
+                    for a in (part_way, whole) for g in a[1]["left_out"]] == [True], (n, answers)
+            for _, answer in (part_way, whole):
+                taken[answer["recording"]] = len(answer["entered"])
+        Database(db).check_whole(taken)
+        for hall in halls:
+            self.stop(hall)
+
 
 def main():
     if len(sys.argv) != 5:

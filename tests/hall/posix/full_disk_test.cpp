@@ -37,6 +37,11 @@ class SmallDisk {
   std::string error_;
 };
 
+// A recording of its own for each seed, so that each game has its own key.
+std::string RecordingOf(int seed) {
+  return std::to_string(seed) + "\n" + std::string(recordingBytes, 'k');
+}
+
 TEST(HallSqliteFullDisk, RefusesTheRunWithNoRoomAndKeepsTheOthers) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
   ScratchDirectory scratch;
@@ -51,8 +56,7 @@ TEST(HallSqliteFullDisk, RefusesTheRunWithNoRoomAndKeepsTheOthers) {
     // Far more than the disk takes: the loop ends at the first refusal.
     for (int seed = 1; seed <= 100 && refused_seed == 0; ++seed) {
       try {
-        store->Keep(
-            TestRun(seed, {TestGame(1, "Zuzka", 1, seed)}, std::string(recordingBytes, 'k')));
+        store->Keep(TestRun(seed, {TestGame(1, "Zuzka", 1, seed)}, RecordingOf(seed)));
         ++kept;
       } catch (const StoreError& fault) {
         EXPECT_EQ(StoreError::Kind::Full, fault.kind()) << fault.what();
@@ -68,7 +72,7 @@ TEST(HallSqliteFullDisk, RefusesTheRunWithNoRoomAndKeepsTheOthers) {
   const auto best = store->Best(1, 100);
   ASSERT_EQ(static_cast<std::size_t>(kept), best.size());
   for (int seed = 1; seed <= kept; ++seed) {
-    EXPECT_EQ(std::string(recordingBytes, 'k'), store->Recording(TestRun(seed, {}).hash));
+    EXPECT_EQ(RecordingOf(seed), store->Recording(TestRun(seed, {}).hash));
   }
 }
 

@@ -44,6 +44,10 @@ struct HallEntry {
 struct KeptRun {
   bool already = false;
   std::vector<HallEntry> entries;
+  // Its games the hall held already from another copy of their recording
+  // (store/game_key.h), never entered twice: each with this run's game and
+  // the place and recording of the one in the hall.
+  std::vector<HallEntry> inHall;
 };
 
 // A fault of the database itself (a full disk, a lost connection): the
@@ -63,10 +67,14 @@ class HallStore {
   virtual ~HallStore() = default;
   // Keeps the run and its games in one transaction. Two callers keeping the
   // same recording at once (two instances on one PostgreSQL) keep it once:
-  // the second finds it already there.
+  // the second finds it already there. A game is kept once by its key, the
+  // same way, whichever copies of its recording come.
   virtual KeptRun Keep(const VerifiedRun& run) = 0;
   // The best LIMIT entries of one difficulty, best first.
   virtual std::vector<HallEntry> Best(int difficulty, int limit) = 0;
+  // A kept recording's games at their places as they stand; none when the
+  // hall has no recording by that hash.
+  virtual std::optional<std::vector<HallEntry>> Places(const std::string& hash) = 0;
   // A kept recording's bytes.
   virtual std::optional<std::string> Recording(const std::string& hash) = 0;
   // Notes a send from ADDRESS at UNIX_SECONDS and answers how many sends

@@ -2,14 +2,17 @@
 #include "store/migrations.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
+
+#include "store/game_key.h"
 
 namespace {
 
 // {bytes} and {id} are filled in with the database's own words. A migration
 // once released never changes: a change of the schema is a new one.
-constexpr std::array<std::string_view, 2> migrations = {
+constexpr std::array<std::string_view, 3> migrations = {
     // The recordings, each once by its hash, and their games. The index
     // walks a difficulty best first, ties to the earlier entry.
     "CREATE TABLE recordings (hash TEXT PRIMARY KEY, body {bytes} NOT NULL,"
@@ -24,7 +27,34 @@ constexpr std::array<std::string_view, 2> migrations = {
     "CREATE TABLE sends ({id}, address TEXT NOT NULL, sent BIGINT NOT NULL);"
     "CREATE INDEX sends_by_address ON sends (address, sent);"
     "CREATE INDEX sends_by_time ON sends (sent);",
+    // Each game by its key (store/game_key.h), made unique once the games
+    // already kept have theirs (NameEveryGame).
+    "ALTER TABLE entries ADD COLUMN game_key TEXT;",
 };
+constexpr int gameKeyVersion = 3;
+
+// The games of an older hall named by their keys. A game kept twice (sent
+// in a copy saved part way through its visit, then in the whole visit's
+// recording) keeps its earlier entry and place; the later one goes.
+void NameEveryGame(SqlSession& session) {
+  std::set<std::string> named;
+  std::string recording;
+  std::string body;
+  for (const auto& entry : session.Run("SELECT id, line, recording FROM entries ORDER BY id")) {
+    if (entry[2] != recording) {
+      recording = entry[2];
+      body = session.Run("SELECT body FROM recordings WHERE hash = $1", {recording}).at(0).at(0);
+    }
+    const std::int64_t id = std::stoll(entry[0]);
+    const std::string key = GameKey(body, std::stoi(entry[1]));
+    if (named.insert(key).second) {
+      session.Run("UPDATE entries SET game_key = $1 WHERE id = $2", {key, id});
+    } else {
+      session.Run("DELETE FROM entries WHERE id = $1", {id});
+    }
+  }
+  session.Run("CREATE UNIQUE INDEX entries_by_game_key ON entries (game_key)");
+}
 
 void Replace(std::string& text, std::string_view word, const std::string& by) {
   for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size())) {
@@ -63,6 +93,7 @@ void MigrateTo(SqlConnection& connection, int version) {
                                        {std::int64_t{next}});
       if (done.at(0).at(0) != "0") return;
       RunEach(session, InDialect(migrations[next - 1], connection.Dialect()));
+      if (next == gameKeyVersion) NameEveryGame(session);
       session.Run("INSERT INTO schema_version (version) VALUES ($1)", {std::int64_t{next}});
     });
   }

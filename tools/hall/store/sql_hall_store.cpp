@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "store/connection_pool.h"
+#include "store/game_key.h"
 
 namespace {
 
@@ -18,14 +19,15 @@ constexpr const char* gameColumns =
 
 // A place is one more than the entries of that difficulty ahead of it: a
 // higher score, or the same score kept earlier. Two ranges of the index.
-const std::string placesOfRecording =
+const std::string placedEntries =
     std::string("SELECT ") + gameColumns +
     ", 1 + (SELECT COUNT(*) FROM entries o WHERE o.difficulty = e.difficulty"
     " AND o.score > e.score)"
     " + (SELECT COUNT(*) FROM entries o WHERE o.difficulty = e.difficulty"
-    " AND o.score = e.score AND o.id < e.id)"
-    " FROM entries e JOIN recordings r ON r.hash = e.recording"
-    " WHERE e.recording = $1 ORDER BY e.game";
+    " AND o.score = e.score AND o.id < e.id), e.recording"
+    " FROM entries e JOIN recordings r ON r.hash = e.recording";
+const std::string placesOfRecording = placedEntries + " WHERE e.recording = $1 ORDER BY e.game";
+const std::string placeOfGame = placedEntries + " WHERE e.game_key = $1";
 
 const std::string bestOfDifficulty =
     std::string("SELECT ") + gameColumns +
@@ -48,6 +50,22 @@ HallEntry EntryOf(const std::vector<std::string>& row) {
   return entry;
 }
 
+// An entry from a row of placedEntries.
+HallEntry PlacedEntryOf(const std::vector<std::string>& row) {
+  HallEntry entry = EntryOf(row);
+  entry.place = Int64(row[9]);
+  entry.recording = row[10];
+  return entry;
+}
+
+std::vector<HallEntry> PlacesOfRecording(SqlSession& session, const std::string& hash) {
+  std::vector<HallEntry> entries;
+  for (const auto& row : session.Run(placesOfRecording, {hash})) {
+    entries.push_back(PlacedEntryOf(row));
+  }
+  return entries;
+}
+
 class SqlHallStore final : public HallStore {
  public:
   explicit SqlHallStore(std::vector<std::unique_ptr<SqlConnection>> connections)
@@ -55,6 +73,7 @@ class SqlHallStore final : public HallStore {
 
   // The recording's row goes in first: a second keeper of the same hash,
   // here or in another instance, waits for the first and then adds nothing.
+  // So does a second keeper of the same game in another recording.
   KeptRun Keep(const VerifiedRun& run) override {
     KeptRun kept;
     Write([&](SqlSession& session) {
@@ -65,23 +84,41 @@ class SqlHallStore final : public HallStore {
                   " ON CONFLICT (hash) DO NOTHING RETURNING hash",
                   {run.hash, SqlBytes{run.body}, run.version, run.received})
               .empty();
+      std::vector<std::pair<HallGame, std::string>> known;  // each with its key
       if (!kept.already) {
         for (const HallGame& game : run.games) {
-          session.Run(
-              "INSERT INTO entries (recording, game, line, name, difficulty, speed, score,"
-              " level, frames) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
-              {run.hash, std::int64_t{game.game}, std::int64_t{game.line}, game.name,
-               std::int64_t{game.difficulty}, std::int64_t{game.speed}, game.score,
-               std::int64_t{game.level}, game.frames});
+          const std::string key = GameKey(run.body, game.line);
+          const bool entered =
+              !session
+                   .Run(
+                       "INSERT INTO entries (recording, game, line, name, difficulty, speed,"
+                       " score, level, frames, game_key)"
+                       " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
+                       " ON CONFLICT (game_key) DO NOTHING RETURNING id",
+                       {run.hash, std::int64_t{game.game}, std::int64_t{game.line}, game.name,
+                        std::int64_t{game.difficulty}, std::int64_t{game.speed}, game.score,
+                        std::int64_t{game.level}, game.frames, key})
+                   .empty();
+          if (!entered) known.emplace_back(game, key);
         }
       }
-      for (const auto& row : session.Run(placesOfRecording, {run.hash})) {
-        HallEntry& entry = kept.entries.emplace_back(EntryOf(row));
-        entry.recording = run.hash;
-        entry.place = Int64(row[9]);
+      // Places once this run's games are in.
+      kept.entries = PlacesOfRecording(session, run.hash);
+      for (const auto& [game, key] : known) {
+        kept.inHall.push_back(PlacedEntryOf(session.Run(placeOfGame, {key}).at(0)));
+        kept.inHall.back().game = game;
       }
     });
     return kept;
+  }
+
+  std::optional<std::vector<HallEntry>> Places(const std::string& hash) override {
+    std::optional<std::vector<HallEntry>> places;
+    Read([&](SqlSession& session) {
+      if (session.Run("SELECT 1 FROM recordings WHERE hash = $1", {hash}).empty()) return;
+      places = PlacesOfRecording(session, hash);
+    });
+    return places;
   }
 
   // Best first, so a row's place is its position.
