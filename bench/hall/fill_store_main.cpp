@@ -28,7 +28,8 @@ VerifiedRun MadeUpRun(int number, std::mt19937_64& random) {
   VerifiedRun run;
   const std::string digits = std::to_string(number);
   run.hash = std::string(64 - digits.size(), 'b') + digits;
-  run.body = "a made-up recording " + digits + "\n";
+  // A line for each game's claim, so each game is one of its own.
+  run.body = "a made-up recording " + digits + "\n" + std::string(gamesPerRecording * 40, '\n');
   run.version = "bench";
   run.received = "2027-01-01T05:00:00Z";
   for (int game = 1; game <= gamesPerRecording; ++game) {
