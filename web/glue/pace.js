@@ -36,7 +36,9 @@ var VexaPace = (() => {
         wakeForKey = null;
         resolve();
       };
-      const timer = setTimeout(done, ms);
+      // A timer drops the fraction of its milliseconds: rounded down it
+      // would end just before the frame's end and need a second timer.
+      const timer = setTimeout(done, Math.ceil(ms));
       if (endsAtKey) wakeForKey = done;
     });
   }
