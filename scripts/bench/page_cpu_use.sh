@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CPU use of the page beside the window program's, in one run: first
-# scripts/bench/cpu_use.sh on the real vexa under Xvfb, then
-# web/bench/cpu_use.mjs on the built page in headless Chromium (every process
-# of the browser counted), each for the same seconds in a game at the default
-# speed, in the pause box and in the name entry.
+# scripts/bench/cpu_use.sh on the real vexa under Xvfb (its game with the
+# controller subsystem open against closed), then web/bench/cpu_use.mjs on
+# the built page in headless Chromium (every process of the browser
+# counted; its game against a bare canvas), each for the same seconds in a
+# game at the default speed, in the pause box and in the name entry.
 # Usage: scripts/bench/page_cpu_use.sh [path/to/vexa] [path/to/site] [seconds] [WIDTHxHEIGHT]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

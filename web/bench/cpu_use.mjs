@@ -1,10 +1,11 @@
 // CPU use of the page in headless Chromium, over every process of the
-// browser: 10 s in a running game at the default speed, then 10 s waiting in
-// the pause box, then in the name entry, each as a percentage of one core
-// from /proc/PID/stat (user + system ticks), with the renderer's own share;
-// last, for comparison, the same for bench/floor/, a bare canvas changing as
-// often as the game's.
-// Usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT]
+// browser, each as a percentage of one core from /proc/PID/stat (user +
+// system ticks), with the renderers' share. In rounds, each on a fresh
+// page: 10 s of a running game at the default speed, then 10 s of
+// bench/floor/, a bare canvas changing as often as the game's, so that the
+// game's figure comes as a ratio to the bare canvas's in the same minute.
+// The last round's game then waits in the pause box and in the name entry.
+// Usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT] [rounds]
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
@@ -12,15 +13,17 @@ import {fileURLToPath} from 'node:url';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {openBrowser} from '../tests/support/browser.mjs';
-import {holdKey, waitForMenu} from '../tests/support/page.mjs';
+import {gameShown, nameDialogShown, pauseBoxShown, waitFor, waitForMenu} from
+    '../tests/support/page.mjs';
 import {servePage} from '../tests/support/server.mjs';
 
-const [folder, secondsText = '10', size = '1920x1080'] = process.argv.slice(2);
+const [folder, secondsText = '10', size = '1920x1080', roundsText = '3'] = process.argv.slice(2);
 if (!folder) {
-  console.error('usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT]');
+  console.error('usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT] [rounds]');
   process.exit(2);
 }
 const seconds = Number(secondsText);
+const rounds = Number(roundsText);
 const [width, height] = size.split('x').map(Number);
 const hz = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
 
@@ -58,6 +61,17 @@ function browserTicks(root) {
   return ticks;
 }
 
+// The key held long enough for the game's poll to see it, then the wait
+// for the picture it brings. The page's own functions are left as they
+// are, so the figures are the page's alone.
+async function pressUntil(page, key, shown, what) {
+  await page.keyboard.down(key);
+  await sleep(200);
+  await page.keyboard.up(key);
+  await waitFor(() => shown(page), what);
+}
+
+// Returns the share of a core over all browser processes.
 async function measure(label, root) {
   const before = browserTicks(root);
   await sleep(seconds * 1000);
@@ -68,46 +82,74 @@ async function measure(label, root) {
     const spent = process.ticks - (before.get(pid)?.ticks ?? 0);
     all += spent;
     if (process.command.includes('--type=renderer')) renderer += spent;
-
   }
   const share = (ticks) => (100 * ticks / hz / seconds).toFixed(1);
   console.log(`${label}: ${share(all)} % of a core over all browser processes ` +
               `(${all} ticks in ${seconds} s; the renderer ${share(renderer)} %)`);
+  return 100 * all / hz / seconds;
+}
+
+// The lower of two windows: Chromium does work of its own in another
+// renderer about half a minute after it starts, whatever the page does, and
+// a wait's window may catch it.
+async function measureWait(label, root) {
+  return Math.min(await measure(label, root), await measure(`${label}, again`, root));
 }
 
 const server = await servePage(folder);
+const floor = await servePage(join(dirname(fileURLToPath(import.meta.url)), 'floor'));
 const browser = await openBrowser();
 try {
-  const context = await browser.screen({width, height});
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await waitForMenu(page);
-  // The browser is this program's child; its processes are its descendants.
-  const root = [...processes()].find(([, each]) => each.parent === process.pid &&
+  let root = null;
+  const open = async (url) => {
+    const context = await browser.screen({width, height});
+    const page = await context.newPage();
+    await page.goto(url);
+    // The browser is this program's child; its processes are its descendants.
+    root ??= [...processes()].find(([, each]) => each.parent === process.pid &&
                                               each.command.includes('chrom'))[0];
-  await holdKey(page, 'Enter', 200);  // NOVA GAMESA
-  await sleep(1000);
-  await measure('game at the default speed', root);
-  await holdKey(page, 'Escape', 200);  // the pause box
-  await sleep(1000);
-  await measure('waiting in the pause box', root);
-  await holdKey(page, 'Enter', 200);  // ends the game; the name entry waits
-  await sleep(1000);
-  await measure('waiting in the name entry', root);
-  const picture = await page.evaluate(() => VexaLayout.picture());
-  console.log(`(a ${width} x ${height} window, the picture at ${picture.factor}x)`);
-  await context.close();
-
-  const floor = await servePage(join(dirname(fileURLToPath(import.meta.url)), 'floor'));
-  try {
-    const bare = await browser.screen({width, height});
-    await (await bare.newPage()).goto(floor.url);
+    return {context, page};
+  };
+  const games = [];
+  const bareCanvases = [];
+  let pause = 0;
+  let name = 0;
+  for (let round = 1; round <= rounds; ++round) {
+    const {context, page} = await open(server.url);
+    await waitForMenu(page);
+    await pressUntil(page, 'Enter', gameShown, 'a game');  // NOVA GAMESA
     await sleep(1000);
-    await measure('a bare 640 x 480 canvas at 2x, 11 rows changed every 15 ms', root);
-  } finally {
-    await floor.close();
+    await page.keyboard.down('ArrowUp');  // the diver stays at the surface: no box stops the game
+    games.push(await measure(`round ${round}: game at the default speed`, root));
+    await page.keyboard.up('ArrowUp');
+    if (round === rounds) {
+      await pressUntil(page, 'Escape', pauseBoxShown, 'the pause box');
+      await sleep(1000);
+      pause = await measureWait('waiting in the pause box', root);
+      await pressUntil(page, 'Enter', nameDialogShown, 'the name entry');  // ends the game
+      await sleep(1000);
+      name = await measureWait('waiting in the name entry', root);
+      const picture = await page.evaluate(() => VexaLayout.picture());
+      console.log(`(a ${width} x ${height} window, the picture at ${picture.factor}x)`);
+    }
+    await context.close();
+
+    const bare = await open(floor.url);
+    await sleep(1000);
+    bareCanvases.push(await measure(
+        `round ${round}: a bare 640 x 480 canvas at 2x, 11 rows changed every 15 ms`, root));
+    await bare.context.close();
   }
+  // The median round: Chromium's own work about half a minute after it
+  // starts falls into one round, whichever page is open then.
+  const ratios = games.map((game, i) => game / bareCanvases[i]);
+  const median = [...ratios].sort((a, b) => a - b)[Math.floor(rounds / 2)];
+  console.log(`the game over the bare canvas: ${median.toFixed(2)} times, the median of ` +
+              `${rounds} rounds (${ratios.map((ratio) => ratio.toFixed(2)).join(', ')}); ` +
+              `pause box ${pause.toFixed(1)} %, name entry ${name.toFixed(1)} % ` +
+              '(the lower of two windows)');
 } finally {
   await browser.close();
   await server.close();
+  await floor.close();
 }

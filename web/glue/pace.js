@@ -32,12 +32,18 @@ var VexaPace = (() => {
   function sleep(ms, endsAtKey) {
     return new Promise((resolve) => {
       const done = () => {
-        clearTimeout(timer);
         wakeForKey = null;
         resolve();
       };
-      const timer = setTimeout(done, ms);
-      if (endsAtKey) wakeForKey = done;
+      // A timer drops the fraction of its milliseconds: rounded down it
+      // would end just before the frame's end and need a second timer.
+      const timer = setTimeout(done, Math.ceil(ms));
+      if (endsAtKey) {
+        wakeForKey = () => {
+          clearTimeout(timer);
+          done();
+        };
+      }
     });
   }
 

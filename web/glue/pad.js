@@ -30,6 +30,7 @@ var VexaPad = (() => {
   let spelling = new Set();  // the keys held that spelt the name
   let pads = 0;  // gamepads the browser has told of
   let listening = false;
+  const hasGamepads = 'getGamepads' in navigator;
 
   function came() {
     ++pads;
@@ -68,9 +69,10 @@ var VexaPad = (() => {
 
   // frame: a Delay's sleep rather than a wait pass.
   function poll(frame) {
-    const playing = VexaKeys.listening() && 'getGamepads' in navigator;
+    const playing = VexaKeys.listening() && hasGamepads;
     const lookout = frame && performance.now() % lookoutCycleMs < lookoutMs;
     listen(playing && (pads > 0 || lookout));
+    if (pads === 0 && held.size === 0) return;  // nothing to read, nothing to let go
     const now = new Set();
     if (playing && pads > 0) {
       for (const pad of navigator.getGamepads()) {

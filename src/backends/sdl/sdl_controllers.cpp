@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,8 @@ SdlControllers::SdlControllers(std::string mappings, double zone)
     : mappingFile(std::move(mappings)), deadZone(zone) {}
 
 void SdlControllers::Open() {
+  // For measuring only: what the controllers' subsystem costs the game.
+  if (std::getenv("VEXA_CONTROLLERS_CLOSED") != nullptr) return;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "vexa: no game controllers: %s\n", SDL_GetError());
     return;

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <cstring>
 #include <string_view>
 
 #include "backends/web/web_page.h"
@@ -141,8 +142,9 @@ void WebBackend::Present() {
   }
   int runStart = -1;
   for (int y = 0; y <= screenHeight; ++y) {
-    const bool shown = y < screenHeight && rows[static_cast<std::size_t>(y)] &&
-                       (ConvertRow(y, words) || everything);
+    const bool shown =
+        y < screenHeight && rows[static_cast<std::size_t>(y)] && (everything || !RowAsShown(y));
+    if (shown) ConvertRow(y, words);
     if (shown && runStart < 0) runStart = y;
     if (!shown && runStart >= 0) {
       VexaPageShow(runStart, y - 1);
@@ -152,14 +154,14 @@ void WebBackend::Present() {
   shownBkColour = bkColour;
 }
 
-bool WebBackend::ConvertRow(int y, const std::array<std::uint32_t, 16>& words) {
+bool WebBackend::RowAsShown(int y) const {
+  const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
+  return std::memcmp(graph.Pixels().data() + start, shownPixels.data() + start, screenWidth) == 0;
+}
+
+void WebBackend::ConvertRow(int y, const std::array<std::uint32_t, 16>& words) {
   const Framebuffer& pixels = graph.Pixels();
-  bool changed = false;
-  for (std::size_t i = static_cast<std::size_t>(y) * screenWidth;
-       i < static_cast<std::size_t>(y + 1) * screenWidth; ++i) {
-    const std::uint32_t word = words[pixels[i] & 15];
-    changed = changed || rgba[i] != word;
-    rgba[i] = word;
-  }
-  return changed;
+  const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
+  for (std::size_t i = start; i < start + screenWidth; ++i) rgba[i] = words[pixels[i] & 15];
+  std::memcpy(shownPixels.data() + start, pixels.data() + start, screenWidth);
 }

@@ -37,9 +37,10 @@ class WebBackend : public Backend {
   bool Tapping() const;
   void TellReading();
   void Present();
-  // Row y of the framebuffer into rgba in the colours' canvas words; true
-  // when any pixel changed.
-  bool ConvertRow(int y, const std::array<std::uint32_t, 16>& words);
+  // Whether row y of the framebuffer is as the canvas shows it.
+  bool RowAsShown(int y) const;
+  // Row y of the framebuffer into rgba in the colours' canvas words.
+  void ConvertRow(int y, const std::array<std::uint32_t, 16>& words);
 
   double startMs;  // the page's clock when the program started
   bool open = false;
@@ -48,4 +49,7 @@ class WebBackend : public Backend {
   TypematicArrows arrows;
   // RGBA bytes, as the canvas's ImageData reads them.
   std::array<std::uint32_t, screenWidth * screenHeight> rgba{};
+  // The framebuffer's pixels the canvas shows: a row is compared in its
+  // bytes, a quarter of its canvas words.
+  Framebuffer shownPixels{};
 };

@@ -202,4 +202,15 @@ TEST_F(SdlControllerTest, BoundButtonsAndDeadZoneComeFromTheOptions) {
   EXPECT_FALSE(KeyHeld(keyLeft));
 }
 
+// The benchmarks' switch: the game beside it then runs without the
+// subsystem, so the figures compare what the subsystem costs.
+TEST_F(SdlControllerTest, TheMeasuringSwitchLeavesTheSubsystemClosed) {
+  ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  SetEnvironment("VEXA_CONTROLLERS_CLOSED", "1");
+  OpenBackend();
+  const Uint32 opened = SDL_WasInit(SDL_INIT_GAMECONTROLLER);
+  SetEnvironment("VEXA_CONTROLLERS_CLOSED", nullptr);
+  EXPECT_EQ(opened, 0u);
+}
+
 }  // namespace
