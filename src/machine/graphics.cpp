@@ -75,9 +75,13 @@ void EllipseQuadrant(int a, int b, Visit visit) {
 // the 8 pixels lie in memory: whatever the host's byte order, a cell's row is
 // read, blended and written back as one 64-bit word.
 constexpr std::uint64_t RowMask(std::uint8_t bits) {
-  std::array<std::uint8_t, 8> bytes{};
-  for (int bit = 0; bit < 8; ++bit) bytes[bit] = (bits & (0x80 >> bit)) ? 0xFF : 0;
-  return std::bit_cast<std::uint64_t>(bytes);
+  std::uint64_t mask = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    if ((bits & (0x80 >> bit)) == 0) continue;
+    const int byte = std::endian::native == std::endian::little ? bit : 7 - bit;
+    mask |= std::uint64_t{0xFF} << (8 * byte);
+  }
+  return mask;
 }
 
 constexpr std::array<std::uint64_t, 256> glyphRowMask = [] {
