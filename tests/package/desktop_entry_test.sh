@@ -71,11 +71,13 @@ assert len(data) == 390, len(data)
 assert data[13 * 10:13 * 11] == b"\x05Perla" + bytes(7), data[130:143]
 PY
 # The whole change to the player's tree: the data directory, made, the file
-# and the lock its saves take turns with.
+# and the lock its saves take turns with; and the window's place, kept for
+# the next start.
 after=$(snapshot)
 added=$(comm -13 <(echo "$before") <(echo "$after") | cut -d' ' -f4 | LC_ALL=C sort)
 removed=$(comm -23 <(echo "$before") <(echo "$after"))
-made=$'./data\n./data/vexa\n./data/vexa/vexa.dat\n./data/vexa/vexa.dat.lock'
+made=$'./data\n./data/vexa\n./data/vexa/vexa.dat\n./data/vexa/vexa.dat.lock\n./home/.local'
+made+=$'\n./home/.local/state\n./home/.local/state/vexa\n./home/.local/state/vexa/window'
 [[ -z $removed && $added == "$made" ]] ||
   fail "written besides the scores: $(diff <(echo "$before") <(echo "$after"))"
 
