@@ -23,6 +23,9 @@ GAMES_PER_RUN = 2  # the fixture's two named games
 FUZZED_BODIES = 1000
 BODY_LIMIT = 64 * 1024
 SENDS_AT_ONCE = 200
+# A burst waits in the queue for four verifiers: the last of 200 is answered
+# after 50 checks in turn, minutes on two cores under the sanitizers.
+BURST_DEADLINE_S = 480
 
 
 class Database:
@@ -114,10 +117,11 @@ class Cases:
         return b"# send %d\n" % self.sent + self.claimed
 
     @staticmethod
-    def send(hall, body):
+    def send(hall, body, deadline_s=120):
         """The answer's status and JSON; None when no answer came."""
         try:
-            status, _, answer = hall.request("POST", "/api/runs", body=body)
+            status, _, answer = hall.request("POST", "/api/runs", body=body,
+                                             deadline_s=deadline_s)
         except OSError as fault:
             print("no answer:", repr(fault), flush=True)
             return None, None
@@ -131,7 +135,7 @@ class Cases:
 
         def one(i):
             go.wait()
-            answers[i] = self.send(*sends[i])
+            answers[i] = self.send(*sends[i], deadline_s=BURST_DEADLINE_S)
 
         threads = [threading.Thread(target=one, args=(i,)) for i in range(len(sends))]
         for thread in threads:
