@@ -26,7 +26,8 @@ const work = mkdtempSync(join(tmpdir(), 'vexa-pad-session-'));
 before(async () => {
   server = await servePage(process.env.VEXA_WEB_DIR);
   browser = await openBrowser();
-  const context = await browser.screen({width: 1280, height: 900});
+  // Whole pixels fit it twice, so fill stays off and the panel in view.
+  const context = await browser.screen({width: 1920, height: 1080});
   await stubGamepad(context);
   page = await context.newPage();
   await page.goto(server.url);
