@@ -100,8 +100,8 @@ start_for_a_box() {
 }
 
 # The text the box of the run showed, as wine's trace writes it: a line
-# break as \n, a backslash doubled.
-box_text() { sed -n 's/.*MSGBOX_OnInit L"\(.*\)"$/\1/p' "$run/stderr"; }
+# break as \n, a backslash doubled, a long text cut short with "... after it.
+box_text() { sed -n 's/.*MSGBOX_OnInit L"\(.*\)"\(\.\.\.\)\{0,1\}$/\1/p' "$run/stderr"; }
 # A Windows path of the prefix's Z: drive for a file of the machine, as in
 # box_text.
 traced_path() { local path="Z:${1//\//\\}"; echo "${path//\\/\\\\}"; }
