@@ -75,6 +75,7 @@ var VexaKeys = (() => {
   // Who holds each scan code down: a physical key, a touch, a gamepad
   // button. The release goes to the program when the last of them lets go.
   const holders = new Map();
+  let lastKeyMs = -Infinity;  // when a key last went down or up
   let stage = null;
   let listening = false;
 
@@ -96,7 +97,17 @@ var VexaKeys = (() => {
 
   function push(event) {
     queue.push(event);
+    lastKeyMs = performance.now();
     VexaPace.keyArrived();
+  }
+
+  // A key is held, or one went down or up less than restMs ago.
+  function inUse(restMs) {
+    if (performance.now() - lastKeyMs < restMs) return true;
+    for (const held of holders.values()) {
+      if (held.size > 0) return true;
+    }
+    return false;
   }
 
   // The characters a touch or a gamepad button puts in the keyboard buffer
@@ -205,7 +216,7 @@ var VexaKeys = (() => {
   }
 
   return {
-    take, listen, stopListening, press, release, releaseAll, tap,
+    take, listen, stopListening, press, release, releaseAll, tap, inUse,
     waiting: () => queue.length > 0,
     listening: () => listening,
   };

@@ -6,9 +6,10 @@
 //
 // Listening for gamepads keeps a polling thread busy in the browser (more
 // than a waiting page's whole cost, a tenth of a game's), so until a gamepad
-// has come the page listens for one only a third of the time frames run, and
-// not at all in the waits: a box waits cool. (The browser shows a gamepad
-// only once one of its buttons is pressed: held for a second, it comes.)
+// has come the page listens for one only a third of the time frames run,
+// not while the keyboard or the touch keys are being played, and not at all
+// in the waits: a box waits cool. (The browser shows a gamepad only once one
+// of its buttons is pressed: held for a second, it comes.)
 var VexaPad = (() => {
   // The key of each button, by its index.
   const buttons = {
@@ -21,6 +22,9 @@ var VexaPad = (() => {
   // Until a gamepad comes: listening this long in every cycle of frames.
   const lookoutMs = 1000;
   const lookoutCycleMs = 3000;
+  // Keys held or pressed less than this ago: a player at the keys, who
+  // needs no lookout.
+  const keysRestMs = 5000;
   // What the keys of the buttons do to a name being spelt.
   const spellingMoves = {
     ArrowUp: 'up', ArrowDown: 'down', ArrowRight: 'next', Space: 'next',
@@ -70,7 +74,8 @@ var VexaPad = (() => {
   // frame: a Delay's sleep rather than a wait pass.
   function poll(frame) {
     const playing = VexaKeys.listening() && hasGamepads;
-    const lookout = frame && performance.now() % lookoutCycleMs < lookoutMs;
+    const lookout = frame && performance.now() % lookoutCycleMs < lookoutMs &&
+                    !VexaKeys.inUse(keysRestMs);
     listen(playing && (pads > 0 || lookout));
     if (pads === 0 && held.size === 0) return;  // nothing to read, nothing to let go
     const now = new Set();

@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {openBrowser} from './support/browser.mjs';
-import {setPadButton, setPadButtonSeen, stubGamepad} from './support/gamepad.mjs';
+import {gamepadTold, plugInGamepad, setPadButton, setPadButtonSeen, stubGamepad} from
+    './support/gamepad.mjs';
 import {nameDialogShown, pauseBoxShown, record, storedTable, takenCount, waitFor, waitForGame,
         waitForMenu, waitForSteps, waitForTaken} from './support/page.mjs';
 import {canvasPicture, centreOf, yellow} from './support/pictures.mjs';
@@ -214,5 +215,34 @@ describe('with a gamepad', () => {
     await page.reload();
     await waitForMenu(page);
     assert.ok(hasName(await storedTable(page), 'B_A'), 'B_A in the stored table');
+  });
+});
+
+describe('with a gamepad plugged in while the keyboard plays', () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await openBrowser();
+    const context = await browser.screen({width: 800, height: 600});
+    await stubGamepad(context, {pluggedIn: false});
+    page = await context.newPage();
+    await page.goto(server.url);
+    await waitForMenu(page);
+  });
+
+  after(() => browser?.close());
+
+  test('the page looks for the pad only once the keys rest', {timeout: 90000}, async () => {
+    await page.keyboard.down('Enter');
+    await waitForGame(page);
+    await page.keyboard.up('Enter');
+    await page.keyboard.down('ArrowUp');
+    await waitForSteps(page, 2);  // the lookout has seen the key
+    await plugInGamepad(page);
+    await waitForSteps(page, 300);  // more than a whole cycle of the lookout
+    assert.equal(await gamepadTold(page), false, 'no lookout while a key is held');
+    await page.keyboard.up('ArrowUp');
+    await waitFor(() => gamepadTold(page), 'the pad found once the keys rest');
   });
 });
