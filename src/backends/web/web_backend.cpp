@@ -154,14 +154,29 @@ void WebBackend::Present() {
   shownBkColour = bkColour;
 }
 
+// Eight pixels at a time: the page's C library compares a byte at a time.
 bool WebBackend::RowAsShown(int y) const {
+  static_assert(screenWidth % 8 == 0);
   const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
-  return std::memcmp(graph.Pixels().data() + start, shownPixels.data() + start, screenWidth) == 0;
+  const std::uint8_t* now = graph.Pixels().data() + start;
+  const std::uint8_t* shown = shownPixels.data() + start;
+  for (std::size_t i = 0; i < screenWidth; i += 8) {
+    std::uint64_t nowEight = 0;
+    std::uint64_t shownEight = 0;
+    std::memcpy(&nowEight, now + i, sizeof nowEight);
+    std::memcpy(&shownEight, shown + i, sizeof shownEight);
+    if (nowEight != shownEight) return false;
+  }
+  return true;
 }
 
+// The row is kept pixel by pixel as it is converted: a whole row's memcpy
+// is a call out to JavaScript on the page.
 void WebBackend::ConvertRow(int y, const std::array<std::uint32_t, 16>& words) {
   const Framebuffer& pixels = graph.Pixels();
   const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
-  for (std::size_t i = start; i < start + screenWidth; ++i) rgba[i] = words[pixels[i] & 15];
-  std::memcpy(shownPixels.data() + start, pixels.data() + start, screenWidth);
+  for (std::size_t i = start; i < start + screenWidth; ++i) {
+    shownPixels[i] = pixels[i];
+    rgba[i] = words[pixels[i] & 15];
+  }
 }
