@@ -142,9 +142,8 @@ void WebBackend::Present() {
   }
   int runStart = -1;
   for (int y = 0; y <= screenHeight; ++y) {
-    const bool shown =
-        y < screenHeight && rows[static_cast<std::size_t>(y)] && (everything || !RowAsShown(y));
-    if (shown) ConvertRow(y, words);
+    const bool shown = y < screenHeight && rows[static_cast<std::size_t>(y)] &&
+                       ConvertChangedPixels(y, words, everything);
     if (shown && runStart < 0) runStart = y;
     if (!shown && runStart >= 0) {
       VexaPageShow(runStart, y - 1);
@@ -154,29 +153,25 @@ void WebBackend::Present() {
   shownBkColour = bkColour;
 }
 
-// Eight pixels at a time: the page's C library compares a byte at a time.
-bool WebBackend::RowAsShown(int y) const {
+// Eight pixels at a time: the page's C library compares a byte at a time,
+// and a fish or the diver moving changes a few groups of a row.
+bool WebBackend::ConvertChangedPixels(int y, const std::array<std::uint32_t, 16>& words,
+                                      bool everything) {
   static_assert(screenWidth % 8 == 0);
   const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
   const std::uint8_t* now = graph.Pixels().data() + start;
-  const std::uint8_t* shown = shownPixels.data() + start;
+  std::uint8_t* shown = shownPixels.data() + start;
+  std::uint32_t* canvasWords = rgba.data() + start;
+  bool changed = false;
   for (std::size_t i = 0; i < screenWidth; i += 8) {
     std::uint64_t nowEight = 0;
     std::uint64_t shownEight = 0;
     std::memcpy(&nowEight, now + i, sizeof nowEight);
     std::memcpy(&shownEight, shown + i, sizeof shownEight);
-    if (nowEight != shownEight) return false;
+    if (!everything && nowEight == shownEight) continue;
+    std::memcpy(shown + i, &nowEight, sizeof nowEight);
+    for (std::size_t k = 0; k < 8; ++k) canvasWords[i + k] = words[(nowEight >> (8 * k)) & 15];
+    changed = true;
   }
-  return true;
-}
-
-// The row is kept pixel by pixel as it is converted: a whole row's memcpy
-// is a call out to JavaScript on the page.
-void WebBackend::ConvertRow(int y, const std::array<std::uint32_t, 16>& words) {
-  const Framebuffer& pixels = graph.Pixels();
-  const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
-  for (std::size_t i = start; i < start + screenWidth; ++i) {
-    shownPixels[i] = pixels[i];
-    rgba[i] = words[pixels[i] & 15];
-  }
+  return changed;
 }

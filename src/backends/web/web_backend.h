@@ -37,10 +37,10 @@ class WebBackend : public Backend {
   bool Tapping() const;
   void TellReading();
   void Present();
-  // Whether row y of the framebuffer is as the canvas shows it.
-  bool RowAsShown(int y) const;
-  // Row y of the framebuffer into rgba in the colours' canvas words.
-  void ConvertRow(int y, const std::array<std::uint32_t, 16>& words);
+  // The pixels of row y that the canvas does not show as they are (every
+  // one with everything) into rgba in the colours' canvas words, and into
+  // shownPixels; false when the row was shown as it is.
+  bool ConvertChangedPixels(int y, const std::array<std::uint32_t, 16>& words, bool everything);
 
   double startMs;  // the page's clock when the program started
   bool open = false;
