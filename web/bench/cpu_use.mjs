@@ -1,7 +1,7 @@
 // CPU use of the page in headless Chromium, over every process of the
 // browser, each as a percentage of one core from /proc/PID/stat (user +
-// system ticks), with the renderers' share. In rounds, each on a fresh
-// page: 10 s of a running game at the default speed, then 10 s of
+// system ticks), with the renderers' share. In rounds (five unless told),
+// each on a fresh page: 10 s of a running game at the default speed, then 10 s of
 // bench/floor/, a bare canvas changing as often as the game's, so that the
 // game's figure comes as a ratio to the bare canvas's in the same minute.
 // The last round's game then waits in the pause box and in the name entry.
@@ -17,7 +17,7 @@ import {gameShown, nameDialogShown, pauseBoxShown, waitFor, waitForMenu} from
     '../tests/support/page.mjs';
 import {servePage} from '../tests/support/server.mjs';
 
-const [folder, secondsText = '10', size = '1920x1080', roundsText = '3'] = process.argv.slice(2);
+const [folder, secondsText = '10', size = '1920x1080', roundsText = '5'] = process.argv.slice(2);
 if (!folder) {
   console.error('usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT] [rounds]');
   process.exit(2);
