@@ -23,10 +23,11 @@ var VexaScreen = (() => {
     image = null;
   }
 
-  function enlarge(first, last) {
+  function enlarge(first, last, left = 0, right = width - 1) {
     const rows = last - first + 1;
-    fill.context.drawImage(canvas, 0, first, width, rows, 0, first * fill.factor,
-                           width * fill.factor, rows * fill.factor);
+    const columns = right - left + 1;
+    fill.context.drawImage(canvas, left, first, columns, rows, left * fill.factor,
+                           first * fill.factor, columns * fill.factor, rows * fill.factor);
   }
 
   // factor: the whole factor of the filling canvas, or 0 for none.
@@ -50,10 +51,11 @@ var VexaScreen = (() => {
     enlarge(0, height - 1);
   }
 
-  function show(first, last) {
+  // Only the rectangle that changed: the compositor then draws only it again.
+  function show(first, last, left, right) {
     if (!image) return;
-    context.putImageData(image, 0, 0, 0, first, width, last - first + 1);
-    if (fill) enlarge(first, last);
+    context.putImageData(image, 0, 0, left, first, right - left + 1, last - first + 1);
+    if (fill) enlarge(first, last, left, right);
     VexaPace.shown();
   }
 

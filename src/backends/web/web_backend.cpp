@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -141,13 +142,19 @@ void WebBackend::Present() {
         ShownColour(static_cast<std::uint8_t>(colour), bkColour, ChosenPalette(pagePalette)));
   }
   int runStart = -1;
+  ChangedColumns runColumns;
   for (int y = 0; y <= screenHeight; ++y) {
-    const bool shown = y < screenHeight && rows[static_cast<std::size_t>(y)] &&
-                       ConvertChangedPixels(y, words, everything);
-    if (shown && runStart < 0) runStart = y;
-    if (!shown && runStart >= 0) {
-      VexaPageShow(runStart, y - 1);
+    const ChangedColumns columns = y < screenHeight && rows[static_cast<std::size_t>(y)]
+                                       ? ConvertChangedPixels(y, words, everything)
+                                       : ChangedColumns{};
+    if (!columns.Empty()) {
+      if (runStart < 0) runStart = y;
+      runColumns.first = std::min(runColumns.first, columns.first);
+      runColumns.last = std::max(runColumns.last, columns.last);
+    } else if (runStart >= 0) {
+      VexaPageShow(runStart, y - 1, runColumns.first, runColumns.last);
       runStart = -1;
+      runColumns = {};
     }
   }
   shownBkColour = bkColour;
@@ -155,14 +162,14 @@ void WebBackend::Present() {
 
 // Eight pixels at a time: the page's C library compares a byte at a time,
 // and a fish or the diver moving changes a few groups of a row.
-bool WebBackend::ConvertChangedPixels(int y, const std::array<std::uint32_t, 16>& words,
-                                      bool everything) {
+WebBackend::ChangedColumns WebBackend::ConvertChangedPixels(
+    int y, const std::array<std::uint32_t, 16>& words, bool everything) {
   static_assert(screenWidth % 8 == 0);
   const std::size_t start = static_cast<std::size_t>(y) * screenWidth;
   const std::uint8_t* now = graph.Pixels().data() + start;
   std::uint8_t* shown = shownPixels.data() + start;
   std::uint32_t* canvasWords = rgba.data() + start;
-  bool changed = false;
+  ChangedColumns changed;
   for (std::size_t i = 0; i < screenWidth; i += 8) {
     std::uint64_t nowEight = 0;
     std::uint64_t shownEight = 0;
@@ -171,7 +178,8 @@ bool WebBackend::ConvertChangedPixels(int y, const std::array<std::uint32_t, 16>
     if (!everything && nowEight == shownEight) continue;
     std::memcpy(shown + i, &nowEight, sizeof nowEight);
     for (std::size_t k = 0; k < 8; ++k) canvasWords[i + k] = words[(nowEight >> (8 * k)) & 15];
-    changed = true;
+    if (changed.Empty()) changed.first = static_cast<int>(i);
+    changed.last = static_cast<int>(i) + 7;
   }
   return changed;
 }

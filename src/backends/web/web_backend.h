@@ -37,10 +37,18 @@ class WebBackend : public Backend {
   bool Tapping() const;
   void TellReading();
   void Present();
+  // The columns of a row, or of a run of rows, that changed.
+  struct ChangedColumns {
+    int first = screenWidth;
+    int last = -1;
+    bool Empty() const { return first > last; }
+  };
+
   // The pixels of row y that the canvas does not show as they are (every
   // one with everything) into rgba in the colours' canvas words, and into
-  // shownPixels; false when the row was shown as it is.
-  bool ConvertChangedPixels(int y, const std::array<std::uint32_t, 16>& words, bool everything);
+  // shownPixels; empty when the row was shown as it is.
+  ChangedColumns ConvertChangedPixels(int y, const std::array<std::uint32_t, 16>& words,
+                                      bool everything);
 
   double startMs;  // the page's clock when the program started
   bool open = false;

@@ -12,8 +12,8 @@ EM_JS(void, VexaPageClose, (), {
   VexaScreen.close();
 });
 
-EM_JS(void, VexaPageShow, (int first, int last), {
-  VexaScreen.show(first, last);
+EM_JS(void, VexaPageShow, (int firstRow, int lastRow, int firstColumn, int lastColumn), {
+  VexaScreen.show(firstRow, lastRow, firstColumn, lastColumn);
 });
 
 EM_JS(int, VexaPageTakeKey, (char* chars), {

@@ -8,8 +8,9 @@ extern "C" {
 // Wraps the 640 x 480 RGBA picture at rgba in the canvas; false without one.
 bool VexaPageOpen(std::uint8_t* rgba);
 void VexaPageClose();
-// Puts rows first..last of the picture on the canvas.
-void VexaPageShow(int first, int last);
+// Puts the rectangle of the picture from firstColumn..lastColumn across and
+// firstRow..lastRow down on the canvas.
+void VexaPageShow(int firstRow, int lastRow, int firstColumn, int lastColumn);
 // The oldest waiting key event: its scan byte, or -1 when none waits, or 0
 // when the page lost the keyboard. Its characters (at most 7) go to chars,
 // ended by a count in the return value's bits 8 and up.
