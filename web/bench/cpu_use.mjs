@@ -1,9 +1,10 @@
 // CPU use of the page in headless Chromium, over every process of the
 // browser, each as a percentage of one core from /proc/PID/stat (user +
 // system ticks), with the renderers' share. In rounds (five unless told),
-// each on a fresh page: 10 s of a running game at the default speed, then 10 s of
-// bench/floor/, a bare canvas changing as often as the game's, so that the
-// game's figure comes as a ratio to the bare canvas's in the same minute.
+// each on a fresh page: 10 s of a running game at the default speed, then
+// 10 s of bench/floor/, a bare canvas changing as often as the game's (one
+// more before the first round), so that each game's figure comes as a ratio
+// to the bare canvases of the minutes just before and after it.
 // The last round's game then waits in the pause box and in the name entry.
 // Usage: node web/bench/cpu_use.mjs SITE_FOLDER [seconds] [WIDTHxHEIGHT] [rounds]
 import {execFileSync} from 'node:child_process';
@@ -110,8 +111,16 @@ try {
                                               each.command.includes('chrom'))[0];
     return {context, page};
   };
+  const measureBareCanvas = async (when) => {
+    const bare = await open(floor.url);
+    await sleep(1000);
+    const share = await measure(
+        `${when}: a bare 640 x 480 canvas at 2x, 11 rows changed every 15 ms`, root);
+    await bare.context.close();
+    return share;
+  };
   const games = [];
-  const bareCanvases = [];
+  const bareCanvases = [await measureBareCanvas('before round 1')];
   let pause = 0;
   let name = 0;
   for (let round = 1; round <= rounds; ++round) {
@@ -133,16 +142,13 @@ try {
       console.log(`(a ${width} x ${height} window, the picture at ${picture.factor}x)`);
     }
     await context.close();
-
-    const bare = await open(floor.url);
-    await sleep(1000);
-    bareCanvases.push(await measure(
-        `round ${round}: a bare 640 x 480 canvas at 2x, 11 rows changed every 15 ms`, root));
-    await bare.context.close();
+    bareCanvases.push(await measureBareCanvas(`round ${round}`));
   }
-  // The median round: Chromium's own work about half a minute after it
-  // starts falls into one round, whichever page is open then.
-  const ratios = games.map((game, i) => game / bareCanvases[i]);
+  // Each game against the bare canvases just before and after it, whose
+  // share drifts from minute to minute; the median round, as Chromium's own
+  // work about half a minute after it starts falls into one round,
+  // whichever page is open then.
+  const ratios = games.map((game, i) => game / ((bareCanvases[i] + bareCanvases[i + 1]) / 2));
   const median = [...ratios].sort((a, b) => a - b)[Math.floor(rounds / 2)];
   console.log(`the game over the bare canvas: ${median.toFixed(2)} times, the median of ` +
               `${rounds} rounds (${ratios.map((ratio) => ratio.toFixed(2)).join(', ')}); ` +

@@ -39,9 +39,9 @@ function wrapPhases() {
     return slept;
   };
   const show = VexaScreen.show;
-  VexaScreen.show = (first, last) => {
+  VexaScreen.show = (...rectangle) => {
     const start = performance.now();
-    show(first, last);
+    show(...rectangle);
     spent.shown += performance.now() - start;
   };
   const doRewind = Asyncify.doRewind;
