@@ -12,6 +12,7 @@
 
 #include "host/files.h"
 #include "options/config_parse.h"
+#include "options/small_file.h"
 #include "options/xdg_directories.h"
 
 namespace {
@@ -260,22 +261,22 @@ void ConfigReader::ReadBindings(const toml::table& section, std::string_view sec
   }
 }
 
-// The file's text, or why it is not read: only a regular file of at most
+// Why the file is not read, or nothing: only a regular file of at most
 // largestConfig bytes is, so a FIFO, a device or a huge file costs nothing.
 std::string_view ReadWholeFile(int fd, std::string& text) {
-  const int kind = RegularFileError(fd);
-  if (kind == EISDIR) return "a directory, not a file";
-  if (kind == EINVAL) return "not a regular file";
-  if (kind != 0) return "cannot be read";
-  unsigned char block[1 << 16];
-  for (;;) {
-    const long got = ReadFromFile(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return "cannot be read";
-    if (got == 0) return {};
-    text.append(reinterpret_cast<const char*>(block), static_cast<std::size_t>(got));
-    if (text.size() > largestConfig) return "larger than 1 MiB";
+  switch (ReadSmallFile(fd, largestConfig, text)) {
+    case SmallFileFault::none:
+      return {};
+    case SmallFileFault::directory:
+      return "a directory, not a file";
+    case SmallFileFault::notRegularFile:
+      return "not a regular file";
+    case SmallFileFault::tooLarge:
+      return "larger than 1 MiB";
+    case SmallFileFault::unreadable:
+      break;
   }
+  return "cannot be read";
 }
 
 }  // namespace
