@@ -153,20 +153,6 @@ std::string VerdictLine(const VerifyReport& report) {
   return VerdictName(report.verdict) + ": " + report.problem;
 }
 
-int VerdictStatus(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::held:
-      return 0;
-    case Verdict::claimFails:
-      return 1;
-    case Verdict::malformed:
-      return 2;
-    case Verdict::otherVersion:
-      return 5;  // 3 and 4 are taken by a run past its script and an output that failed
-  }
-  return 2;
-}
-
 VerifyReport VerifyRecording(std::string_view text) {
   std::istringstream in{std::string(text)};
   ReplayScript script;

@@ -12,13 +12,6 @@
 #include "recording/script/script_event.h"
 #include "scores/highscores.h"
 
-enum class Verdict {
-  held,          // every game claimed as it replays
-  claimFails,    // a claim that does not hold, or a game left unclaimed
-  otherVersion,  // made by another program or version: not run
-  malformed,     // not a recording this program reads
-};
-
 struct VerifyReport {
   Verdict verdict = Verdict::malformed;
   // What is wrong: "line N: reason", the first claim that fails and its
@@ -32,8 +25,6 @@ struct VerifyReport {
   std::optional<HighScoreTable> table;  // as the run left it
 };
 
-// The exit status vexa-replay --verify gives each verdict.
-int VerdictStatus(Verdict verdict);
 // "held", "claim fails", "other version", "malformed".
 std::string VerdictName(Verdict verdict);
 // The verdict in one line: "every claim holds: 2 games, ended at end", or

@@ -3,13 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "recording/script/claim_check.h"
+
 namespace {
 
-// vexa-replay --verify's exit statuses.
-constexpr int heldStatus = 0;
-constexpr int claimFailsStatus = 1;
-constexpr int malformedStatus = 2;
-constexpr int otherVersionStatus = 5;
+constexpr int heldStatus = VerdictStatus(Verdict::held);
+constexpr int claimFailsStatus = VerdictStatus(Verdict::claimFails);
+constexpr int malformedStatus = VerdictStatus(Verdict::malformed);
+constexpr int otherVersionStatus = VerdictStatus(Verdict::otherVersion);
 
 Verification Failed(Verification::Outcome outcome, std::string problem) {
   Verification verification;
