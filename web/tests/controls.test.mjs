@@ -113,18 +113,24 @@ describe('on a phone\'s touch screen', () => {
   });
 });
 
+// A browser whose page reads the pad the test holds, which comes as a real
+// one does; at the menu.
+async function openWithGamepad(stubbing) {
+  const browser = await openBrowser();
+  const context = await browser.screen({width: 800, height: 600});
+  await stubGamepad(context, stubbing);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await waitForMenu(page);
+  return {browser, page};
+}
+
 describe('with a gamepad', () => {
   let browser;
   let page;
 
   before(async () => {
-    browser = await openBrowser();
-    const context = await browser.screen({width: 800, height: 600});
-    // The page reads the pad the test holds, which comes as a real one does.
-    await stubGamepad(context);
-    page = await context.newPage();
-    await page.goto(server.url);
-    await waitForMenu(page);
+    ({browser, page} = await openWithGamepad());
   });
 
   after(() => browser?.close());
@@ -223,12 +229,7 @@ describe('with a gamepad plugged in while the keyboard plays', () => {
   let page;
 
   before(async () => {
-    browser = await openBrowser();
-    const context = await browser.screen({width: 800, height: 600});
-    await stubGamepad(context, {pluggedIn: false});
-    page = await context.newPage();
-    await page.goto(server.url);
-    await waitForMenu(page);
+    ({browser, page} = await openWithGamepad({pluggedIn: false}));
   });
 
   after(() => browser?.close());

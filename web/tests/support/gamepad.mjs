@@ -9,6 +9,7 @@ export async function stubGamepad(context, {pluggedIn = true} = {}) {
     window.vexaTestPad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
                           buttons, axes: [0, 0, 0, 0], timestamp: 0};
     window.vexaTestPadReads = 0;
+    window.vexaTestPadTold = false;
     navigator.getGamepads = () => {
       ++window.vexaTestPadReads;
       return [plugged ? window.vexaTestPad : null, null, null, null];
@@ -19,10 +20,9 @@ export async function stubGamepad(context, {pluggedIn = true} = {}) {
     const listen = window.addEventListener.bind(window);
     const stopListening = window.removeEventListener.bind(window);
     let listeners = 0;
-    let told = false;
     const tell = () => {
-      if (told || !plugged || listeners === 0) return;
-      told = true;
+      if (window.vexaTestPadTold || !plugged || listeners === 0) return;
+      window.vexaTestPadTold = true;
       const connected = new Event('gamepadconnected');
       connected.gamepad = window.vexaTestPad;
       window.dispatchEvent(connected);
@@ -50,7 +50,7 @@ export function plugInGamepad(page) {
 
 // Whether the page has been told of the pad.
 export function gamepadTold(page) {
-  return page.evaluate(() => window.vexaTestPadReads > 0);
+  return page.evaluate(() => window.vexaTestPadTold);
 }
 
 // The standard layout's buttons by their index.
