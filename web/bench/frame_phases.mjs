@@ -11,8 +11,9 @@
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {openBrowser} from '../tests/support/browser.mjs';
-import {gameShown, waitFor, waitForMenu} from '../tests/support/page.mjs';
 import {servePage} from '../tests/support/server.mjs';
+
+import {startGameAtSurface} from './game_start.mjs';
 
 const [folder, secondsText = '8'] = process.argv.slice(2);
 if (!folder) {
@@ -50,6 +51,7 @@ function wrapPhases() {
     keysTaken = 0;
     const result = doRewind(data);
     const end = performance.now();
+    if (!keysTaken) return result;  // not a frame's sleep: no keys taken after it
     ++spent.frames;
     spent.rewind += keysTaken - rewindStart;
     spent.frame += sleepEntered - keysTaken;
@@ -66,11 +68,7 @@ try {
   const context = await browser.screen({width: 1920, height: 1080});
   const page = await context.newPage();
   await page.goto(server.url);
-  await waitForMenu(page);
-  await page.keyboard.down('Enter');
-  await waitFor(() => gameShown(page), 'a game');
-  await page.keyboard.up('Enter');
-  await page.keyboard.down('ArrowUp');
+  await startGameAtSurface(page);
   await sleep(4000);  // past the first seconds' compiling
   await page.evaluate(wrapPhases);
   await sleep(Number(secondsText) * 1000);

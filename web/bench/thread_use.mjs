@@ -13,8 +13,9 @@ import {parseArgs} from 'node:util';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {openBrowser} from '../tests/support/browser.mjs';
-import {gameShown, waitFor, waitForMenu} from '../tests/support/page.mjs';
 import {servePage} from '../tests/support/server.mjs';
+
+import {startGameAtSurface} from './game_start.mjs';
 
 const {values: options, positionals: pages} = parseArgs({
   allowPositionals: true,
@@ -84,14 +85,6 @@ async function measure() {
   return use;
 }
 
-async function startGame(page) {
-  await waitForMenu(page);
-  await page.keyboard.down('Enter');
-  await waitFor(() => gameShown(page), 'a game');
-  await page.keyboard.up('Enter');
-  await page.keyboard.down('ArrowUp');  // at the surface: no box stops the game
-}
-
 const floorFolder = join(dirname(fileURLToPath(import.meta.url)), 'floor');
 const servers = new Map();
 for (const each of new Set(pages)) {
@@ -105,7 +98,7 @@ try {
       const context = await browser.screen({width: 1920, height: 1080});
       const page = await context.newPage();
       await page.goto(servers.get(each).url);
-      if (each !== 'floor') await startGame(page);
+      if (each !== 'floor') await startGameAtSurface(page);
       await sleep(warmSeconds * 1000);
       const use = await measure();
       measured[i].push(use);
